@@ -185,7 +185,7 @@ void TArchiForm::BitBtnSubmitClick() {
     const auto selected = selectedBaseNames();
     if (warnIfNoneSelected(selected)) return;
     for (const std::string& base : selected) {
-        const auto result = zentcore::ResubmitArchivedJob(base, dir(), form1_.settings().FirstTempDir);
+        const auto result = zentcore::ResubmitArchivedJob(base, dir(), form1_.settings().JobDir);
         if (result.outcome == zentcore::ResubmitResult::Outcome::NoData) warn("Data is not available: " + result.text);
     }
     // The new jobs enter the queue before the window goes; they wait for the

@@ -9,6 +9,7 @@
 #include "shell/spoolercheck.h"
 #include "shell/shellservices.h"
 
+#include <zcodec/handoff.h>
 #include <zcodec/utilities.h>
 #include <zentcore/clientlog.h>
 #include <zentcore/jobscan.h>
@@ -22,6 +23,7 @@
 #include <QTableWidget>
 
 #include <cerrno>
+#include <iostream>
 
 namespace zentclient {
 
@@ -70,7 +72,13 @@ void TForm1::FormCreate() {
         }
         platform::postMessage(handle_, WM_NEWJOB, 0, 0);
     });
-    if (!listener_->listening()) {
+    if (!listener_->listening() && listener_->bindError() == EACCES) {
+        // Somebody else holds the name: this user's client still runs, and
+        // finds its jobs when it scans.
+        zentcore::ClientLog("another user holds the notification name: jobs are found by the scans only");
+        std::cerr << "zentrope: another user holds the notification name " << encdec::ClientIpcName()
+                  << ": new jobs are found by the scans only\n";
+    } else if (!listener_->listening()) {
         const int error = listener_->bindError();
         listener_.reset();
         if (error == EADDRINUSE) {
@@ -117,7 +125,9 @@ void TForm1::FormCreate() {
     pass_->onNews = [this](const zentcore::JobNews& news) { notify(news); };
     NotificationsOn = zentcore::NotificationsEnabled();
     disableCloseButton();
-    zentcore::ClientLog("started; working directory " + settings_.FirstTempDir);
+    zentcore::ClientLog("started; working directory " + settings_.FirstTempDir + ", jobs in " +
+                        (settings_.JobDir.empty() ? std::string("none yet") : settings_.JobDir));
+    for (const auto& note : load.notes) zentcore::ClientLog(note);
 }
 
 void TForm1::FormDestroy() {
@@ -143,7 +153,7 @@ zentcore::MenuSwitches TForm1::menuSwitches() const {
 void TForm1::preferencesChanged(const zentcore::MenuSwitches& switches) {
     applyMenuSwitches(switches);
     platform::forceDirectories(settings_.FirstTempDir);
-    platform::forceDirectories(settings_.UserSaveDir);
+    for (const auto& note : zentcore::ResolveUserDirectories(settings_)) zentcore::ClientLog(note);
     RescanWorkDir();
     RefreshJobList();
 }
@@ -190,14 +200,14 @@ void TForm1::acceptPendingNotifications() {
 void TForm1::RescanWorkDir() {
     if (!settingsLoaded_ || ending_) return;
     const std::size_t before = JobQueue.size();
-    zentcore::RescanWorkDir(JobQueue, settings_.FirstTempDir, seams_.wizard->currentJob());
+    zentcore::RescanWorkDir(JobQueue, settings_.JobDir, seams_.wizard->currentJob());
     logQueued(before, "scan");
 }
 
 void TForm1::AcceptNotifiedJob(const std::string& dataFileName) {
     if (!settingsLoaded_ || ending_) return;
     const std::size_t before = JobQueue.size();
-    zentcore::AcceptNotifiedJob(JobQueue, settings_.FirstTempDir, dataFileName, seams_.wizard->currentJob());
+    zentcore::AcceptNotifiedJob(JobQueue, settings_.JobDir, dataFileName, seams_.wizard->currentJob());
     logQueued(before, "notification");
     // A job printed while the window is out of sight is announced.
     if (!isVisible())

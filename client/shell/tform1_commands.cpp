@@ -39,9 +39,17 @@ void TForm1::Cancel1Click() {
 
 void TForm1::AddNewJobExecute() {
     if (!settingsLoaded_) return;
+    if (settings_.JobDir.empty()) {
+        // Jobs wait only in the user's own directory, which the print system
+        // makes at the first job printed.
+        platform::prompter().warn(zentcore::kApplicationTitle,
+                                  "You have no job directory in " + settings_.FirstTempDir +
+                                      " yet: it is made when you first print to Zentrope.");
+        return;
+    }
     const auto file = seams_.services->chooseExportFile(this);
     if (!file) return;
-    if (ImportExportFile(*file, settings_.FirstTempDir).failed) return;
+    if (ImportExportFile(*file, settings_.JobDir).failed) return;
     RescanWorkDir();
     RefreshJobList();
 }

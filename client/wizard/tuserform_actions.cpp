@@ -44,7 +44,7 @@ void TUserForm::BitBtnCancelClick() {
             job->CompressThread->WaitFor();
             job->CompressThread.reset();
         }
-        zentcore::DeleteJobFiles(*job, context_.settings.FirstTempDir);
+        zentcore::DeleteJobFiles(*job, context_.settings.JobDir);
         job_ = nullptr;
         context_.queue.remove(job);
         context_.queue.ListChanged = true;

@@ -50,7 +50,7 @@ void TUserForm::BitBtnPreviewClick() {
     if (!passed && !platform::prompter().ask(zentcore::kApplicationTitle, kNoBordersQuestion)) return;
     TZoomForm& preview = previewWindow();
     const bool prepared = preview.Prepare(
-        job, context_.settings.FirstTempDir,
+        job, context_.settings.JobDir,
         [this] { return services_->locateProcessor(this, context_.settings.AppDir); }, context_.settings.IsAdmin);
     if (prepared) services_->showModal(preview);
 }

@@ -103,12 +103,12 @@ void TUserForm::sendJob(const zentcore::PrinterAddress& address, const std::stri
     job.Printer = address.printer;
     job.Server = address.server;
     job.ServerFlags = std::uint16_t((check.printer.AtRequest ? 1 : 0) + (check.printer.ArchiveJob ? 2 : 0));
-    zentcore::WriteJobDescription(job, settings.FirstTempDir);
+    zentcore::WriteJobDescription(job, settings.JobDir);
 
     if (settings.WantsReceipt) showReceipt();
 
-    zentcore::FinishCompression(job, settings.FirstTempDir);
-    const std::string text = zentcore::TransmissionText(job, settings.FirstTempDir, &check.printer.Margins);
+    zentcore::FinishCompression(job, settings.JobDir);
+    const std::string text = zentcore::TransmissionText(job, settings.JobDir, &check.printer.Margins);
     if (!zentcore::StartTransmission(job, text, std::uint32_t(settings.ClientDelay), handle_))
         job.NextAttempt = std::int64_t(std::time(nullptr)) + 600;   // the queue tries again
     queue.ListChanged = true;
@@ -134,7 +134,7 @@ bool TUserForm::authenticate(const zentcore::PrinterAddress& address, const encd
 }
 
 void TUserForm::showReceipt() {
-    zentcore::TakeFinishedCompression(*job_, context_.settings.FirstTempDir);
+    zentcore::TakeFinishedCompression(*job_, context_.settings.JobDir);
     // Owned by the main window: it outlives the wizard's closing, and several
     // receipts may be open at once.
     auto* page = new ReceiptPage(context_.mainWindow, *job_,
@@ -145,7 +145,7 @@ void TUserForm::showReceipt() {
 void TUserForm::localExport() {
     const auto target = services_->chooseExportFile(this);
     if (!target || ending()) return;
-    const std::string& workDir = context_.settings.FirstTempDir;
+    const std::string& workDir = context_.settings.JobDir;
     zentcore::FinishCompression(*job_, workDir);
     const ExportResult exported = WriteLocalExport(*job_, workDir, *target);
     if (!exported.ok()) {

@@ -137,7 +137,7 @@ void TUserForm::BitBtnDocInfoClick() {
     if (actionRuns() || !job_) return;
     // The page shows the job: it must not go while the page is open.
     const RunningAction running(*this);
-    zentcore::TakeFinishedCompression(*job_, context_.settings.FirstTempDir);
+    zentcore::TakeFinishedCompression(*job_, context_.settings.JobDir);
     THTMLPage page(this);
     page.setWindowTitle("Document Information");
     page.Job = job_;

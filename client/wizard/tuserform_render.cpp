@@ -32,7 +32,7 @@ zentcore::RenderRequest TUserForm::imageRequest(const std::string& processor, ze
     request.format = format;
     request.dpi = dpi;
     request.pagePrefix = std::move(pagePrefix);
-    request.input = zentcore::FilesOf(*job_, context_.settings.FirstTempDir).ztp();
+    request.input = zentcore::FilesOf(*job_, context_.settings.JobDir).ztp();
     return request;
 }
 

@@ -4,6 +4,8 @@
 
 #include <zcodec/handoff.h>
 #include <zcodec/jobfiles.h>
+#include <zcodec/userdirs.h>
+#include <zplatform/asuser.h>
 #include <zplatform/registry.h>
 #include <zplatform/fd.h>
 #include <zplatform/system.h>
@@ -39,17 +41,6 @@ std::optional<std::string> readWorkingDirectory(std::string& errorText) {
     return dir;
 }
 
-// A directory others may write to lets them replace or remove a job's files
-// unless it is sticky: there only a file's owner may.
-bool sharedUnsafely(const std::string& dir, std::string& errorText) {
-    struct stat st;
-    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;   // the create says why
-    if (!(st.st_mode & (S_IWGRP | S_IWOTH)) || (st.st_mode & S_ISVTX)) return false;
-    errorText = "The working directory " + dir +
-                " may be written by other users: make it sticky (chmod +t) or writable by its owner only";
-    return true;
-}
-
 void notifyClient(uid_t user, const std::string& dataFileName, std::string& errorText) {
     if (NotifyClient(user, dataFileName)) return;
     // No one listens: no client runs. Any other failure: a client is there
@@ -57,14 +48,23 @@ void notifyClient(uid_t user, const std::string& dataFileName, std::string& erro
     errorText = errno == ECONNREFUSED || errno == ENOENT ? "EnumWindows() failed" : "PostMessage() failed";
 }
 
-bool submitToDirectory(const std::string& source, const ZTP_JOBDATA& job, const std::string& dir,
-                       const std::optional<JobOwner>& owner, std::string& errorText, std::string& baseName) {
+// The source is opened by the caller, with the caller's rights; its failure
+// is told only once a number was free, as the hand-off always did.
+struct Source {
+    Fd fd;
+};
+
+Source openSource(const std::string& path) { return Source{Fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))}; }
+
+// Writes the pair into dir with the caller's own rights: the files are the
+// caller's from their first moment.
+bool submitToDirectory(const Source& source, const ZTP_JOBDATA& job, const std::string& dir, std::string& errorText,
+                       std::string& baseName) {
     // No directory is no place to write (and never the root by accident).
     if (dir.empty()) {
         errorText = "Failed to write-open ZTP file!";
         return false;
     }
-    if (sharedUnsafely(dir, errorText)) return false;
     // The number is taken first: with every number in use nothing is handed
     // off, whatever the source.
     auto created = JobFiles::createNew(dir);
@@ -82,12 +82,8 @@ bool submitToDirectory(const std::string& source, const ZTP_JOBDATA& job, const 
         return false;
     };
 
-    // Given away before a byte is written: the print data is never the writer's.
-    if (owner && ::fchown(out.get(), owner->uid, owner->gid) != 0)
-        return fail("Failed to give the ZTP file to its user: " + platform::errorText(errno));
-    Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0) return fail("Failed to read-open file");
-    const auto copied = platform::copyAll(in.get(), out.get());
+    if (!source.fd.ok()) return fail("Failed to read-open file");
+    const auto copied = platform::copyAll(source.fd.get(), out.get());
     if (!copied) return fail("Failed to update ZTP file: " + platform::errorText(errno));
     if (*copied == 0) return fail("Failed to update ZTP file");
     // The data is on disk before its description can announce it.
@@ -95,17 +91,14 @@ bool submitToDirectory(const std::string& source, const ZTP_JOBDATA& job, const 
         return fail("Failed to update ZTP file: " + platform::errorText(errno));
 
     // Renamed into place complete, so a scan of the directory never reads half of it.
-    const std::string description = detail::JobDescriptionText(job);
-    const bool written =
-        owner ? platform::replaceFileAtomically(files.txt(), description, JobFiles::kFileMode, *owner)
-              : platform::replaceFileAtomically(files.txt(), description, JobFiles::kFileMode);
-    if (!written) return fail("Failed to write-open TXT file");
+    if (!platform::replaceFileAtomically(files.txt(), detail::JobDescriptionText(job), JobFiles::kFileMode))
+        return fail("Failed to write-open TXT file");
 
     baseName = files.baseName();
     return true;
 }
 
-bool submitToClient(const std::string& source, const ZTP_JOBDATA* job, const std::optional<JobOwner>& owner,
+bool submitToClient(const std::string& sourcePath, const ZTP_JOBDATA* job, const std::optional<JobOwner>& given,
                     std::string& errorText, std::string& baseName) {
     if (!job) {
         errorText = "No job description given";
@@ -113,9 +106,43 @@ bool submitToClient(const std::string& source, const ZTP_JOBDATA* job, const std
     }
     const auto dir = readWorkingDirectory(errorText);
     if (!dir) return false;
-    if (!submitToDirectory(source, *job, *dir, owner, errorText, baseName)) return false;
-    notifyClient(owner ? owner->uid : ::geteuid(), JobFiles(*dir, baseName).name(".ztp"), errorText);
-    return true;
+    const JobOwner owner = given ? *given : JobOwner{::geteuid(), ::getegid()};
+    const std::string userName = platform::userNameOf(owner.uid);
+    if (userName.empty()) {
+        errorText = "The job's user " + std::to_string(owner.uid) + " has no name on this computer";
+        return false;
+    }
+    const Source source = openSource(sourcePath);
+    // In a working directory several users share, only root can make a
+    // user's own part; the rest is done with the user's rights alone.
+    std::string why;
+    if (::geteuid() == 0 && owner.uid != 0 && !PrivateWorkingDirectory(*dir, owner.uid) &&
+        !PrepareUserDirectory(*dir, userName, owner, why)) {
+        errorText = "The working directory " + *dir + ": " + why;
+        return false;
+    }
+    bool handedOff = false;
+    int error = 0;   // errno is the worker thread's own
+    const bool ran = platform::runAsUser(owner, [&] {
+        const auto jobDir = OwnJobDirectory(*dir, userName, why);
+        if (!jobDir) {
+            error = errno;
+            // A directory that is not there is one no data file can be made in.
+            errorText = error == ENOENT ? "Failed to write-open ZTP file!"
+                                        : "The working directory " + *dir + " cannot take jobs of " + userName +
+                                              ": " + why;
+            return;
+        }
+        handedOff = submitToDirectory(source, *job, *jobDir, errorText, baseName);
+        error = errno;
+        if (handedOff) notifyClient(owner.uid, JobFiles(*jobDir, baseName).name(".ztp"), errorText);
+    });
+    if (!ran) {
+        errorText = "Cannot act as user " + userName + ": " + platform::errorText(errno);
+        return false;
+    }
+    errno = error;
+    return handedOff;
 }
 
 }  // namespace
@@ -127,7 +154,7 @@ bool SubmitFileToNetClient(const std::string& source, const ZTP_JOBDATA* job, st
 
 bool SubmitFileToDirectory(const std::string& source, const ZTP_JOBDATA& job, const std::string& dir,
                            std::string& errorText, std::string& baseName) {
-    return submitToDirectory(source, job, dir, std::nullopt, errorText, baseName);
+    return submitToDirectory(openSource(source), job, dir, errorText, baseName);
 }
 
 bool SubmitFileToNetClient(const std::string& source, const ZTP_JOBDATA* job, std::string& errorText,

@@ -3,6 +3,8 @@
 #include <zplatform/system.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -24,7 +26,11 @@ std::string JobFiles::name(std::string_view extension) const {
     return name;
 }
 
-std::string JobFiles::path(std::string_view extension) const { return platform::joinPath(dir_, name(extension)); }
+std::string JobFiles::path(std::string_view extension) const {
+    // A job of no directory has no files: never a name relative to wherever
+    // the program happens to run.
+    return dir_.empty() ? std::string() : platform::joinPath(dir_, name(extension));
+}
 
 std::string JobFiles::baseNameOf(int number) { return std::string(kPrefix) + std::to_string(number); }
 
@@ -54,12 +60,33 @@ std::optional<std::string> JobFiles::baseNameOfDescription(std::string_view file
     return std::string(fileName.substr(0, fileName.size() - suffix.size()));
 }
 
+namespace {
+
+// A description or packed file's name that no rename can replace (a
+// directory) would fail the job after its data was written: such a number
+// is passed over, so nothing under one name stops every later job.
+bool nameBlocked(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
 std::optional<JobFiles::Created> JobFiles::createNew(const std::string& dir) {
+    if (dir.empty()) {
+        errno = ENOENT;
+        return std::nullopt;
+    }
     for (int n = 1; n <= kMaxNumber; ++n) {
         JobFiles files(dir, n);
         platform::UniqueFd fd(::open(files.ztp().c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
-        if (fd.ok()) return Created{std::move(files), std::move(fd)};
-        if (errno != EEXIST) return std::nullopt;
+        if (!fd.ok() && errno != EEXIST) return std::nullopt;
+        if (!fd.ok()) continue;
+        if (nameBlocked(files.txt()) || nameBlocked(files.gz())) {
+            ::unlink(files.ztp().c_str());
+            continue;
+        }
+        return Created{std::move(files), std::move(fd)};
     }
     errno = EEXIST;
     return std::nullopt;

@@ -11,11 +11,13 @@
 
 namespace platform {
 
-std::string userName() {
+std::string userName() { return userNameOf(::geteuid()); }
+
+std::string userNameOf(uid_t uid) {
     std::string buf(16384, '\0');
     passwd pw;
     passwd* found = nullptr;
-    int rc = ::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size(), &found);
+    int rc = ::getpwuid_r(uid, &pw, buf.data(), buf.size(), &found);
     if (rc != 0 || !found || !pw.pw_name) {
         // The caller reports the failure with the system's text for errno.
         if (rc != 0) errno = rc;

@@ -3,6 +3,7 @@
 #include "test_env.h"
 
 #include <zcodec/handoff.h>
+#include <zplatform/asuser.h>
 #include <zplatform/registry.h>
 
 #include <gmock/gmock.h>
@@ -181,8 +182,6 @@ TEST_F(Handoff, FailuresSayWhyAndLeaveNoJobBehind) {
         {"empty source", [] {}, machine.dir().file("empty.ps"), "Failed to update ZTP file"},
         {"missing source", [] {}, machine.dir().file("missing.ps"), "Failed to read-open file"},
         {"unreadable source", [] {}, machine.dir().file("a-directory"), "Failed to update ZTP file: Is a directory"},
-        {"description cannot be written", [&] { fs::create_directories(job("ztp_1.txt")); }, source,
-         "Failed to write-open TXT file"},
         {"working directory missing", [&] { setWorkingDirectory(jobs + "/gone"); }, source,
          "Failed to write-open ZTP file!"},
         {"value empty", [&] { setWorkingDirectory(""); }, source, "TRegistry->ReadString() failed"},
@@ -216,80 +215,111 @@ TEST_F(Handoff, FailuresSayWhyAndLeaveNoJobBehind) {
     EXPECT_EQ(error, "Failed to write-open ZTP file!");
 }
 
+std::string readAll(int fd) {
+    std::string text;
+    char buffer[128];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
+    return text;
+}
+
 TEST_F(Handoff, AListeningClientGetsTheDataFileNameAndTheTextStaysUntouched) {
-    const int listener = encdec::ListenClientIpc();
-    ASSERT_GE(listener, 0) << strerror(errno);
-    EXPECT_EQ(encdec::ListenClientIpc(), -1);   // one listener per name
+    auto listener = encdec::ListenClientIpc();
+    ASSERT_TRUE(listener) << strerror(errno);
+    EXPECT_FALSE(encdec::ListenClientIpc());   // one client per user
     EXPECT_EQ(errno, EADDRINUSE);
     testenv::writeFile(job("ztp_1.ztp"), "taken");
     ZTP_JOBDATA j;
     std::string error = "untouched", base;
     ASSERT_TRUE(SubmitFileToNetClient(source, &j, error, base));
     EXPECT_EQ(error, "untouched");
-    const int connection = accept(listener, nullptr, nullptr);
+    const int connection = accept(listener->socket.get(), nullptr, nullptr);
     ASSERT_GE(connection, 0);
-    std::string line;
-    char buffer[128];
-    for (ssize_t n; (n = read(connection, buffer, sizeof buffer)) > 0;) line.append(buffer, size_t(n));
-    EXPECT_EQ(line, "ztp_2.ztp\n");
+    EXPECT_EQ(readAll(connection), "ztp_2.ztp\n");
     close(connection);
-    close(listener);
 }
 
-// A listening socket under another user's notification name, as that
-// user's client would have it.
-int listenAs(uid_t user) {
+// A listening socket under a user's abstract notification name, made with
+// that user's rights (the name anyone could take where there is no runtime
+// directory).
+platform::UniqueFd listenAbstractAs(uid_t nameOf, uid_t as) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string name = encdec::ClientIpcName(user);
+    const std::string name = encdec::ClientIpcName(nameOf);
     std::memcpy(address.sun_path + 1, name.data(), name.size());
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 || listen(fd, 4) != 0) {
-        close(fd);
-        return -1;
-    }
+    platform::UniqueFd fd;
+    platform::runAsUser({as, as}, [&] {
+        fd = platform::UniqueFd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), length) != 0 || listen(fd.get(), 4) != 0)
+            fd.close();
+    });
     return fd;
 }
 
-TEST_F(Handoff, AJobForAnotherUserIsTheirsAloneAndTheirClientIsTold) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root may give files away";
-    const int theirs = listenAs(65534);
-    const int mine = encdec::ListenClientIpc();
-    ASSERT_GE(theirs, 0);
-    ASSERT_GE(mine, 0);
+constexpr uid_t kNobody = 65534;
+
+TEST_F(Handoff, AJobForAnotherUserIsWrittenWithTheirRightsIntoTheirOwnDirectoryAndOnlyTheyAreTold) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may hand a job to another user";
+    // Other users must be able to pass through to the working directory.
+    ASSERT_EQ(chmod(machine.dir().path().c_str(), 0711), 0);
+    const std::string runtime = encdec::RuntimeDirectory(kNobody);
+    fs::create_directories(runtime);
+    ASSERT_EQ(chown(runtime.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
+    std::optional<encdec::ClientIpcListener> theirs;
+    ASSERT_TRUE(platform::runAsUser({kNobody, kNobody}, [&] { theirs = encdec::ListenClientIpc(); }));
+    ASSERT_TRUE(theirs);
+    auto mine = encdec::ListenClientIpc();
+    ASSERT_TRUE(mine);
+
     ZTP_JOBDATA j;
     std::string error, base;
-    ASSERT_TRUE(SubmitFileToNetClient(source, &j, encdec::JobOwner{65534, 65534}, error, base)) << error;
+    ASSERT_TRUE(SubmitFileToNetClient(source, &j, encdec::JobOwner{kNobody, kNobody}, error, base)) << error;
+    const std::string own = jobs + "/" + platform::userNameOf(kNobody);
+    struct stat st {};
+    ASSERT_EQ(lstat(own.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
     for (const std::string& name : {"ztp_1.ztp"s, "ztp_1.txt"s}) {
-        struct stat st {};
-        ASSERT_EQ(lstat(job(name).c_str(), &st), 0) << name;
-        EXPECT_EQ(st.st_uid, 65534u) << name;
-        EXPECT_EQ(st.st_gid, 65534u) << name;
+        ASSERT_EQ(lstat((own + "/" + name).c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_uid, kNobody) << name;
+        EXPECT_EQ(st.st_gid, kNobody) << name;
         EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
     }
-    const int connection = accept(theirs, nullptr, nullptr);
-    ASSERT_GE(connection, 0);
-    char buffer[32] = {};
-    EXPECT_GT(read(connection, buffer, sizeof buffer - 1), 0);
-    EXPECT_STREQ(buffer, "ztp_1.ztp\n");
-    // Nobody else, root's own client included, hears of it.
-    pollfd waiting{mine, POLLIN, 0};
-    EXPECT_EQ(poll(&waiting, 1, 0), 0);
-    close(connection);
-    close(theirs);
-    close(mine);
+    EXPECT_THAT(files(), ::testing::ElementsAre(platform::userNameOf(kNobody)));   // nothing in the shared part
 
-    // Another user cannot read it.
-    const std::string data = job("ztp_1.ztp");
-    EXPECT_EQ(testenv::inChild([&] {
-                  if (setgid(1) != 0 || setuid(1) != 0) return 2;   // daemon
-                  return open(data.c_str(), O_RDONLY) < 0 && errno == EACCES ? 0 : 1;
-              }),
-              0);
+    const int connection = accept(theirs->socket.get(), nullptr, nullptr);
+    ASSERT_GE(connection, 0);
+    EXPECT_EQ(readAll(connection), "ztp_1.ztp\n");
+    close(connection);
+    // Nobody else, root's own client included, hears of it.
+    pollfd waiting{mine->socket.get(), POLLIN, 0};
+    EXPECT_EQ(poll(&waiting, 1, 0), 0);
 }
 
-TEST_F(Handoff, RefusesAWorkingDirectoryOthersMayWriteUnlessItIsSticky) {
+TEST_F(Handoff, ANotificationNameTakenByAnotherUserHearsNothing) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a second user";
+    // Without a runtime directory the name is in the abstract namespace,
+    // where anybody can take it first.
+    fs::remove_all(encdec::RuntimeDirectory(geteuid()));
+    platform::UniqueFd squatter = listenAbstractAs(geteuid(), kNobody);
+    ASSERT_TRUE(squatter.ok());
+    EXPECT_FALSE(encdec::ListenClientIpc());
+    EXPECT_EQ(errno, EACCES);   // not "already running": the client goes on
+    ZTP_JOBDATA j;
+    std::string error, base;
+    ASSERT_TRUE(SubmitFileToNetClient(source, &j, error, base));
+    EXPECT_EQ(error, "EnumWindows() failed");
+    // Connections to look at who listens, and never a byte.
+    for (pollfd waiting{squatter.get(), POLLIN, 0}; poll(&waiting, 1, 0) == 1;) {
+        const int connection = accept(squatter.get(), nullptr, nullptr);
+        ASSERT_GE(connection, 0);
+        EXPECT_EQ(readAll(connection), "");
+        close(connection);
+    }
+}
+
+TEST_F(Handoff, RefusesAWorkingDirectoryOthersMayReplaceEntriesOf) {
     const struct {
         mode_t mode;
         bool taken;
@@ -301,10 +331,25 @@ TEST_F(Handoff, RefusesAWorkingDirectoryOthersMayWriteUnlessItIsSticky) {
         ASSERT_EQ(chmod(jobs.c_str(), c.mode), 0);
         ZTP_JOBDATA j;
         std::string error;
-        EXPECT_EQ(SubmitFileToNetClient(source, &j, error), c.taken);
+        EXPECT_EQ(SubmitFileToNetClient(source, &j, error), c.taken) << error;
         if (c.taken) continue;
         EXPECT_THAT(error, ::testing::HasSubstr("may be written by other users"));
         EXPECT_TRUE(files().empty());
+    }
+}
+
+TEST_F(Handoff, ANameHeldByADirectoryPassesItsNumberOverInsteadOfFailingEveryJob) {
+    for (const std::string name : {"ztp_1.txt", "ztp_1.gz"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(jobs);
+        fs::create_directories(job(name));
+        for (const std::string expected : {"ztp_2", "ztp_3"}) {
+            ZTP_JOBDATA j;
+            std::string error, base;
+            ASSERT_TRUE(SubmitFileToNetClient(source, &j, error, base)) << error;
+            EXPECT_EQ(base, expected);
+        }
+        EXPECT_FALSE(fs::exists(job("ztp_1.ztp")));
     }
 }
 

@@ -117,6 +117,10 @@ TEST(JobListener, RefusesEverythingButADataFileName) {
 TEST(JobListener, TakesNotificationsOnlyFromRootThePrintSystemAndItsOwnUser) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to speak as other users";
     testenv::IsolatedMachine machine;
+    // In a runtime directory nobody else reaches the socket at all; under the
+    // abstract name, for a user without one, anybody does, and the listener
+    // itself must tell them apart.
+    std::filesystem::remove_all(encdec::RuntimeDirectory(0));
     Received received;
     JobListener listener(received.callback());
     ASSERT_TRUE(listener.listening());

@@ -29,6 +29,7 @@ QueuePassTest::QueuePassTest() : work(machine.dir().file("jobs")), save(machine.
     auto key = platform::RegKey::openOrCreate(platform::Hive::LocalMachine, zentcore::kClientKey);
     if (!key || !key->writeString("FirstTempDir", work)) throw std::runtime_error("cannot set the working directory");
     settings.FirstTempDir = work;
+    settings.JobDir = work;
     settings.UserSaveDir = save;
     settings.UserName = "anna";
     settings.ArchiveDocs = true;

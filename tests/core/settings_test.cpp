@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -128,14 +129,19 @@ TEST(Settings, ClientDelayReadsOnlyNumbers) {
     }
 }
 
-TEST(Settings, DirectoryThatCannotBeMadeStopsTheClient) {
+TEST(Settings, AWorkingDirectoryThatCannotBeMadeStopsTheClientASaveDirectoryOnlyTheArchive) {
     for (const std::string value : {"FirstTempDir", "ClientSaveDir"}) {
         testenv::IsolatedMachine machine;
         useTestDirectories(machine);
         // Even root cannot make a directory below a regular file.
         testenv::writeFile(machine.dir().file("plain"), "");
         machineKey().writeString(value, machine.dir().file("plain/dir"));
-        EXPECT_FALSE(zentcore::LoadClientSettings().mayGoOn) << value;
+        const auto load = zentcore::LoadClientSettings();
+        EXPECT_EQ(load.mayGoOn, value == "ClientSaveDir") << value;
+        if (value == "ClientSaveDir") {
+            EXPECT_EQ(load.settings.UserSaveDir, "");
+            EXPECT_THAT(load.notes, ::testing::Contains(::testing::HasSubstr("nothing is archived")));
+        }
     }
 }
 
@@ -268,9 +274,25 @@ TEST(Settings, TheUserSaveDirectoryIsTheUsersAlone) {
     EXPECT_TRUE(zentcore::LoadClientSettings().mayGoOn);
     EXPECT_EQ(fs::status(mine).permissions() & fs::perms::all, fs::perms::owner_all);
 
-    // One made beforehand by another user is not used.
-    if (geteuid() == 0) {
-        ASSERT_EQ(chown(mine.c_str(), 65534, 65534), 0);
-        EXPECT_FALSE(zentcore::LoadClientSettings().mayGoOn);
+    // One made beforehand by another user, or a link to somewhere else, is
+    // not used: the client runs on and archives nothing.
+    const std::string elsewhere = machine.dir().file("elsewhere");
+    fs::create_directories(elsewhere);
+    const auto untouched = fs::status(elsewhere).permissions();
+    const std::string linkedAway = "link";
+    for (const std::string& kind : {std::string("another user's"), linkedAway}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(mine);
+        if (kind == linkedAway) {
+            fs::create_directory_symlink(elsewhere, mine);
+        } else {
+            if (geteuid() != 0) continue;
+            fs::create_directory(mine);
+            ASSERT_EQ(chown(mine.c_str(), 65534, 65534), 0);
+        }
+        const auto load = zentcore::LoadClientSettings();
+        EXPECT_TRUE(load.mayGoOn);
+        EXPECT_EQ(load.settings.UserSaveDir, "");
+        EXPECT_EQ(fs::status(elsewhere).permissions(), untouched);
     }
 }

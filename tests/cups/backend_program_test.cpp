@@ -122,7 +122,7 @@ TEST_F(Backend, FailuresSayWhatToDoAndLeaveNoJob) {
         {"working directory missing", [](const std::string& dir) { fs::remove_all(dir); }, me(), "%!PS\n", "1", 1,
          "cannot create a job file in the working directory"},
         {"others may write", [](const std::string& dir) { fs::permissions(dir, fs::perms::all); }, me(), "%!PS\n", "1", 1,
-         "may be written by other users: make it sticky"},
+         "may be written by other users"},
         {"unknown user", nullptr, "no-such-user-zentrope", "%!PS\n", "1", 5, "has no account on this computer"},
         {"no data", nullptr, me(), "", "1", 5, "has no print data"},
         {"copies no number", nullptr, me(), "%!PS\n", "two", 1, "is no positive whole number"},
@@ -144,30 +144,41 @@ TEST_F(Backend, FailuresSayWhatToDoAndLeaveNoJob) {
     }
 }
 
-TEST_F(Backend, EachUsersJobIsTheirsAndNoOneElsesToRead) {
+TEST_F(Backend, EachUsersJobWaitsInADirectoryOfTheirsAloneAndNoOneElseCanRead) {
     if (geteuid() != 0) GTEST_SKIP() << "the print system runs the backend as root; so must this test";
-    fs::permissions(jobs, fs::perms::all | fs::perms::sticky_bit);   // shared, as /tmp
     fs::permissions(machine.dir().path(), fs::perms::others_exec, fs::perm_options::add);
-    ASSERT_EQ(print("daemon", "%!PS\n%%Page: 1 1\n").exitCode, 0);
-    ASSERT_EQ(print("nobody", "%!PS\n%%Page: 1 1\n").exitCode, 0);
-    const struct {
-        std::string file;
-        uid_t owner;
-    } expected[] = {{"ztp_1.ztp", 1}, {"ztp_1.txt", 1}, {"ztp_2.ztp", 65534}, {"ztp_2.txt", 65534}};
-    for (const auto& e : expected) {
-        struct stat st {};
-        ASSERT_EQ(lstat((jobs + "/" + e.file).c_str(), &st), 0) << e.file;
-        EXPECT_EQ(st.st_uid, e.owner) << e.file;
-        EXPECT_EQ(st.st_mode & 07777, 0600u) << e.file;
+    // Root's working directory that others may only pass (as installed), and
+    // one every user may write to, sticky as /tmp.
+    for (const mode_t mode : {0711u, 01777u}) {
+        SCOPED_TRACE(mode);
+        fs::remove_all(jobs);
+        fs::create_directories(jobs);
+        ASSERT_EQ(chmod(jobs.c_str(), mode), 0);
+        ASSERT_EQ(print("daemon", "%!PS\n%%Page: 1 1\n").exitCode, 0);
+        ASSERT_EQ(print("nobody", "%!PS\n%%Page: 1 1\n").exitCode, 0);
+        const struct {
+            std::string path;
+            uid_t owner;
+            mode_t mode;
+        } expected[] = {{"daemon", 1, 0700},           {"daemon/ztp_1.ztp", 1, 0600},
+                        {"daemon/ztp_1.txt", 1, 0600}, {"nobody", 65534, 0700},
+                        {"nobody/ztp_1.ztp", 65534, 0600}, {"nobody/ztp_1.txt", 65534, 0600}};
+        for (const auto& e : expected) {
+            struct stat st {};
+            ASSERT_EQ(lstat((jobs + "/" + e.path).c_str(), &st), 0) << e.path;
+            EXPECT_EQ(st.st_uid, e.owner) << e.path;
+            EXPECT_EQ(st.st_mode & 07777, e.mode) << e.path;
+        }
+        EXPECT_EQ(jobFiles(), (std::vector<std::string>{"daemon", "nobody"}));   // nothing else in the shared part
+        const std::string daemons = jobs + "/daemon/ztp_1.ztp";
+        const std::string own = jobs + "/nobody/ztp_1.ztp";
+        EXPECT_EQ(testenv::inChild([&] {
+                      if (!testenv::dropRoot()) return 2;   // nobody
+                      if (open(own.c_str(), O_RDONLY) < 0) return 3;
+                      return open(daemons.c_str(), O_RDONLY) < 0 && errno == EACCES ? 0 : 1;
+                  }),
+                  0);
     }
-    const std::string daemons = jobs + "/ztp_1.ztp";
-    const std::string own = jobs + "/ztp_2.ztp";
-    EXPECT_EQ(testenv::inChild([&] {
-                  if (!testenv::dropRoot()) return 2;   // nobody
-                  if (open(own.c_str(), O_RDONLY) < 0) return 3;
-                  return open(daemons.c_str(), O_RDONLY) < 0 && errno == EACCES ? 0 : 1;
-              }),
-              0);
 }
 
 }  // namespace

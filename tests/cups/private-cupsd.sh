@@ -7,7 +7,7 @@
 #                                prints CUPS_SERVER=... and CUPS_SERVERBIN=...
 #   private-cupsd.sh stop DIR    stops it
 #
-# Variables ZENTROPE_MACHINE_REGISTRY and ZENTROPE_IPC of the caller are
+# Variables ZENTROPE_MACHINE_REGISTRY, ZENTROPE_IPC and ZENTROPE_RUNTIME_ROOT of the caller are
 # passed on to the backends. ZENTROPE_CUPS_SYSTEM_BIN=1 gives it the system's
 # own backends and filters instead (to find what a package installed there).
 # Needs root (the backend runs as root).
@@ -61,7 +61,7 @@ ErrorLog $dir/log/error_log
 AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
 CONF
-  for variable in ZENTROPE_MACHINE_REGISTRY ZENTROPE_IPC; do
+  for variable in ZENTROPE_MACHINE_REGISTRY ZENTROPE_IPC ZENTROPE_RUNTIME_ROOT; do
     [ -n "${!variable:-}" ] && echo "SetEnv $variable ${!variable}" >>"$dir/conf/cups-files.conf"
   done
   # In the foreground of a session of its own, so that its pid is known and

@@ -49,8 +49,14 @@ IsolatedMachine::IsolatedMachine()
       state_("XDG_STATE_HOME", dir_.file("state")),
       ipc_("ZENTROPE_IPC", "test-" + std::to_string(getpid()) + "-" + fs::path(dir_.path()).filename().string()),
       tmp_("TMPDIR", (fs::create_directories(dir_.file("tmp")), dir_.file("tmp"))),
+      runtime_("ZENTROPE_RUNTIME_ROOT", dir_.file("run")),
       cupsServer_("CUPS_SERVER", dir_.file("no-cups.sock")),
-      cupsServerBin_("CUPS_SERVERBIN", dir_.file("no-cups")) {}
+      cupsServerBin_("CUPS_SERVERBIN", dir_.file("no-cups")) {
+    // The caller's runtime directory, as the login manager makes it.
+    const std::string own = dir_.file("run/" + std::to_string(geteuid()));
+    fs::create_directories(own);
+    fs::permissions(own, fs::perms::owner_all, fs::perm_options::replace);
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -36,8 +36,9 @@ private:
     std::optional<std::string> old_;
 };
 
-// Points both registry hives, XDG state and the IPC name at a private temp
-// directory: the machine looks brand new to the code under test.
+// Points both registry hives, XDG state, the IPC name and the users' runtime
+// directories at a private temp directory: the machine looks brand new to
+// the code under test.
 class IsolatedMachine {
 public:
     IsolatedMachine();
@@ -48,6 +49,7 @@ public:
 private:
     TempDir dir_;
     ScopedEnv machine_, user_, state_, ipc_, tmp_;  // TMPDIR: <dir>/tmp
+    ScopedEnv runtime_;   // ZENTROPE_RUNTIME_ROOT: <dir>/run, with the caller's <dir>/run/<uid>
     // No print system: a test that wants one starts its own.
     ScopedEnv cupsServer_, cupsServerBin_;
 };

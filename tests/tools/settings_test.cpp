@@ -22,6 +22,7 @@ TEST(ZentctlSettings, EmptyMachinePrintsTheDefaults) {
     EXPECT_EQ(result.out,
               "AppDir=" + appDir + "\n"
               "FirstTempDir=" + appDir + "/PSTemp\n"
+              "JobDir=" + appDir + "/PSTemp\n"
               "ClientSaveDir=" + appDir + "/userdata\n"
               "UserSaveDir=" + appDir + "/userdata/" + user + "\n"
               "UserName=" + user + "\n"

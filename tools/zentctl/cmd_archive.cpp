@@ -66,20 +66,20 @@ int resubmit(const zentcore::ClientSettings& s, const Args& bases) {
             status = 1;
             continue;
         }
-        const auto result = zentcore::ResubmitArchivedJob(base, s.UserSaveDir, s.FirstTempDir);
+        const auto result = zentcore::ResubmitArchivedJob(base, s.UserSaveDir, s.JobDir);
         switch (result.outcome) {
         case Outcome::Queued:
             std::cout << base << " -> " << result.text << "\n";
-            encdec::NotifyClient(::geteuid(), encdec::JobFiles(s.FirstTempDir, result.text).name(".ztp"));
+            encdec::NotifyClient(::geteuid(), encdec::JobFiles(s.JobDir, result.text).name(".ztp"));
             continue;
         case Outcome::NoData:
             std::cerr << "zentctl: Data is not available: " << result.text << "\n";
             break;
         case Outcome::NoFreeNumber:
-            std::cerr << "zentctl: every job number of " << s.FirstTempDir << " is taken\n";
+            std::cerr << "zentctl: every job number of " << s.JobDir << " is taken\n";
             break;
         case Outcome::Failed:
-            std::cerr << "zentctl: " << base << " could not be put back into " << s.FirstTempDir << "\n";
+            std::cerr << "zentctl: " << base << " could not be put back into " << s.JobDir << "\n";
             break;
         }
         status = 1;
@@ -105,10 +105,12 @@ int cmdArchive(const Args& args) {
     if (action != "list" && rest.empty()) return usageError("'archive " + action + "' needs the base names of jobs");
     const zentcore::SettingsLoad load = zentcore::LoadClientSettings();
     if (!load.mayGoOn) {
-        std::cerr << "zentctl: the working directory " << load.settings.FirstTempDir << " or the save directory "
-                  << load.settings.UserSaveDir << " cannot be made\n";
+        std::cerr << "zentctl: the working directory " << load.settings.FirstTempDir << " cannot be made\n";
         return 1;
     }
+    // The notes of the load said why (on stderr).
+    if (load.settings.UserSaveDir.empty()) return 1;
+    if (action == "resubmit" && load.settings.JobDir.empty()) return 1;
     if (action == "list") return list(load.settings, rest);
     if (action == "resubmit") return resubmit(load.settings, rest);
     if (action == "delete") return remove(load.settings, rest);

@@ -2,6 +2,7 @@
 // from the working directory. Only reads: no job is packed, changed or taken.
 #include "commands.h"
 
+#include <zcodec/userdirs.h>
 #include <zentcore/joblist.h>
 #include <zentcore/jobscan.h>
 #include <zentcore/settings.h>
@@ -41,10 +42,19 @@ int cmdQueue(const Args& args) {
         if (i + 1 == args.size()) return usageError("'queue': --dir needs a directory");
         dir = args[++i];
     }
-    if (!dir) dir = configuredWorkDir();
     if (!dir) {
-        std::cerr << "zentctl: no working directory: FirstTempDir is not set; give --dir DIR\n";
-        return 1;
+        const auto workDir = configuredWorkDir();
+        if (!workDir) {
+            std::cerr << "zentctl: no working directory: FirstTempDir is not set; give --dir DIR\n";
+            return 1;
+        }
+        // The user's own jobs, where the print system's side puts them.
+        std::string why;
+        dir = encdec::OwnJobDirectory(*workDir, platform::userName(), why);
+        if (!dir) {
+            std::cerr << "zentctl: no job directory of yours in " << *workDir << ": " << why << "\n";
+            return 1;
+        }
     }
     if (!platform::directoryExists(*dir)) {
         std::cerr << "zentctl: the working directory " << *dir << " does not exist\n";

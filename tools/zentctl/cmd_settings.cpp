@@ -17,6 +17,7 @@ int cmdSettings(const Args& args) {
     auto flag = [](bool on) { return on ? "1" : "0"; };
     std::cout << "AppDir=" << s.AppDir << "\n"
               << "FirstTempDir=" << s.FirstTempDir << "\n"
+              << "JobDir=" << s.JobDir << "\n"
               << "ClientSaveDir=" << s.ClientSaveDir << "\n"
               << "UserSaveDir=" << s.UserSaveDir << "\n"
               << "UserName=" << s.UserName << "\n"

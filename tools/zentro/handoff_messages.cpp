@@ -17,7 +17,8 @@ HandOffFailure ExplainHandOffFailure(const std::string& errorText, int error) {
     if (errorText.rfind("TRegistry->", 0) == 0)
         return {"no working directory is set in the machine settings " + settingsFile() +
                     ": set one with zentctl reg set HKLM " + kSettingsKey +
-                    " FirstTempDir /var/spool/zentrope (a directory of mode 1777 when several users print)",
+                    " FirstTempDir /var/spool/zentrope (root's directory of mode 0711 when several users print: each user's "
+                    "jobs then wait in a directory of their own inside it)",
                 false};
     if (errorText == "Failed to write-open ZTP file!")
         return {"cannot create a job file in the working directory (FirstTempDir in " + settingsFile() +

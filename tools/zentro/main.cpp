@@ -6,6 +6,8 @@
 #include "spool.h"
 
 #include <zcodec/handoff.h>
+#include <zcodec/userdirs.h>
+#include <zplatform/registry.h>
 #include <zplatform/fd.h>
 #include <zplatform/system.h>
 
@@ -39,6 +41,20 @@ std::optional<encdec::JobOwner> ownerFor(const passwd& user, std::string& errorT
     errorText = "the backend runs without the right to hand a job to " + std::string(user.pw_name) +
                 ": install it with mode 0700 (zentctl printer install), so that the print system runs it as root";
     return std::nullopt;
+}
+
+// Where the save directories' base is one only root may write to, the user
+// cannot make their own: it is made here, beside the job's directory, so the
+// archive works from the first delivered job. A failure does not stop the job.
+void prepareSaveDirectory(const passwd& user, const encdec::JobOwner& owner) {
+    if (::geteuid() != 0) return;
+    const auto key = platform::RegKey::openReadOnly(platform::Hive::LocalMachine,
+                                                    "SOFTWARE\\ORLO Vestra\\Zentrope Client");
+    const auto base = key ? key->tryReadString("ClientSaveDir") : std::nullopt;
+    if (!base || base->empty()) return;
+    std::string why;
+    if (!encdec::PrepareUserDirectory(*base, user.pw_name, owner, why))
+        std::cerr << "WARNING: Zentrope: no save directory for " << user.pw_name << ": " << why << std::endl;
 }
 
 }  // namespace
@@ -82,6 +98,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, SIG_IGN);
     const encdec::ZTP_JOBDATA description =
         zentro::DescribeJob(job, spooled->pages, zentro::ReadPrinterDefaults(environment("PPD")));
+    prepareSaveDirectory(*user, *owner);
     std::string baseName;
     errorText.clear();
     if (!encdec::SubmitFileToNetClient(spooled->path(), &description, *owner, errorText, baseName)) {

@@ -36,11 +36,13 @@ constexpr std::size_t kMaxPending = 256;
 JobListener::JobListener(Callback onJob) : onJob_(std::move(onJob)) {
     // The print system's filters and backends run as its own user.
     if (const passwd* lp = ::getpwnam("lp")) printSystemUser_ = lp->pw_uid;
-    listenFd_ = encdec::ListenClientIpc();
-    if (listenFd_ < 0) {
+    auto listener = encdec::ListenClientIpc();
+    if (!listener) {
         bindError_ = errno;
         return;
     }
+    listenFd_ = listener->socket.release();
+    lock_ = std::move(listener->lock);
     wakeFd_ = ::eventfd(0, EFD_CLOEXEC);
     if (wakeFd_ < 0) {
         bindError_ = errno;

@@ -139,7 +139,7 @@ std::string UserSaveDirFor(const std::string& baseSaveDir, const std::string& us
 void FillPreferenceRows(const ClientSettings& s, const MenuSwitches& switches, PreferenceRows& rows) {
     rows[kRowWorkDir] = s.FirstTempDir;
     rows[kRowBaseSaveDir] = s.ClientSaveDir;
-    rows[kRowUserSaveDir] = s.UserSaveDir;
+    rows[kRowUserSaveDir] = UserSaveDirFor(s.ClientSaveDir, s.UserName);
     if (auto key = RegKey::openReadOnly(Hive::LocalMachine, kClientKey)) {
         for (int i = 0; i < 5; ++i) rows[kRowProcessor + i] = key->readString(kProcessorValues[i]);
         // A value never stored (a machine whose preferences were never saved)

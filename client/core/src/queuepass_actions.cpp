@@ -44,7 +44,7 @@ void QueuePass::neverSend(TQueuedJob* selected) {
     // Stopping the compression (its destructor asks it to end and waits) keeps
     // it from writing a ".gz" file after the files are gone.
     job->CompressThread.reset();
-    DeleteJobFiles(*job, settings_.FirstTempDir);
+    DeleteJobFiles(*job, settings_.JobDir);
     queue_.remove(job);
 }
 

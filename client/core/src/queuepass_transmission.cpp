@@ -33,7 +33,7 @@ std::string deliveryDate(std::int64_t now) {
 }  // namespace
 
 std::string QueuePass::transmissionText(const TQueuedJob& job) const {
-    return TransmissionText(job, settings_.FirstTempDir);
+    return TransmissionText(job, settings_.JobDir);
 }
 
 void QueuePass::startTransmission(TQueuedJob& job, std::int64_t now) {
@@ -42,7 +42,7 @@ void QueuePass::startTransmission(TQueuedJob& job, std::int64_t now) {
     bool started = false;
     try {
         // The ".gz" file is only complete once its compression has ended.
-        FinishCompression(job, settings_.FirstTempDir);
+        FinishCompression(job, settings_.JobDir);
         const auto delay = static_cast<std::uint32_t>(std::max<std::int32_t>(settings_.ClientDelay, 0));
         // Clears Finished before the thread exists, so only this attempt's own
         // result is ever collected.
@@ -77,7 +77,7 @@ bool QueuePass::settle(TQueuedJob& job, std::int64_t now) {
     job.WaitReason.clear();
     if (onNews) onNews(NewsOf(JobNews::Kind::Delivered, job));
     job.OkDate = deliveryDate(now);
-    const std::string& workDir = settings_.FirstTempDir;
+    const std::string& workDir = settings_.JobDir;
     WriteJobDescription(job, workDir);
     if (settings_.ArchiveDocs) ArchiveJobFiles(job, workDir, settings_.UserSaveDir);
     DeleteJobFiles(job, workDir);

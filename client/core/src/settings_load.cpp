@@ -1,6 +1,7 @@
 // The start-up load of the client's settings.
 #include <zentcore/settings.h>
 
+#include <zcodec/userdirs.h>
 #include <zcodec/utilities.h>
 #include <zplatform/registry.h>
 #include <zplatform/system.h>
@@ -95,13 +96,46 @@ SettingsLoad LoadClientSettings() {
     readMachineValues(s, load.switches);
     load.problems = platform::hiveDiagnostics(Hive::LocalMachine);
 
-    s.UserSaveDir = platform::joinPath(s.ClientSaveDir, s.UserName);
     if (!makeDirectory(s.FirstTempDir)) return load;
-    // The save directory holds the user's archive: nobody else may read it.
-    load.mayGoOn = platform::forcePrivateDirectory(s.UserSaveDir);
-    if (!load.mayGoOn && errno == EPERM)
-        std::cerr << "the save directory " << s.UserSaveDir << " belongs to another user\n";
+    load.mayGoOn = true;
+    load.notes = ResolveUserDirectories(s);
     return load;
+}
+
+std::vector<std::string> ResolveUserDirectories(ClientSettings& s) {
+    std::vector<std::string> notes;
+    auto note = [&](std::string text) {
+        std::cerr << "zentrope: " << text << "\n";
+        notes.push_back(std::move(text));
+    };
+    std::string why;
+    // The directories are named by the login name, as the print system's
+    // side names them; "Default" stands in only for the save directory.
+    const std::string login = platform::userName();
+    s.JobDir.clear();
+    if (login.empty()) {
+        note("your login name is unknown: print jobs cannot reach you");
+    } else if (auto dir = encdec::OwnJobDirectory(s.FirstTempDir, login, why)) {
+        s.JobDir = *dir;
+    } else {
+        note(errno == ENOENT ? "your job directory in " + s.FirstTempDir +
+                                   " is made when you first print to Zentrope (" + why + ")"
+                             : "print jobs cannot reach you: " + why);
+    }
+    // A private setup makes its own base; a shared one is the system's.
+    platform::forceDirectories(s.ClientSaveDir);
+    s.UserSaveDir.clear();
+    if (auto dir = encdec::OwnUserDirectory(s.ClientSaveDir, s.UserName, why)) {
+        s.UserSaveDir = *dir;
+    } else {
+        // The archive holds the user's documents: with no directory of the
+        // user's own, nothing is copied anywhere.
+        note(errno == ENOENT ? "your save directory in " + s.ClientSaveDir +
+                                   " is made when you first print to Zentrope; until then nothing is archived (" +
+                                   why + ")"
+                             : "nothing is archived: " + why);
+    }
+    return notes;
 }
 
 }  // namespace zentcore

@@ -3,17 +3,19 @@
 // copies the job's data into the client's working directory as ztp_N.ztp,
 // writes the description ztp_N.txt beside it and tells the running client.
 //
-// Each user's client listens on an abstract-namespace Unix socket named
-// "zentroclient_ipc", the user id and $ZENTROPE_IPC; the hand-off connects to
-// the socket of the job's owner and writes the data file's name and a line
-// feed.
+// Each user's client listens on a Unix socket in that user's runtime
+// directory (zcodec/clientipc.h); the hand-off connects to the socket of the
+// job's owner, makes sure the listener is that user, and writes the data
+// file's name and a line feed.
 #pragma once
 
+#include <zplatform/fd.h>
 #include <zplatform/system.h>
 
 #include <sys/types.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace encdec {
@@ -78,19 +80,37 @@ bool SubmitFileToNetClient(const std::string& source, const ZTP_JOBDATA* job, Jo
 bool SubmitFileToDirectory(const std::string& source, const ZTP_JOBDATA& job, const std::string& dir,
                            std::string& errorText, std::string& baseName);
 
-// Every hand-off refuses a working directory that other users may write to,
-// unless it is sticky (as /tmp is): there anyone could replace a job's files.
+// The hand-off writes a job into its owner's own directory of the working
+// directory (zcodec/userdirs.h): the working directory itself when it is
+// the owner's private one, else "<working directory>/<login name>", which
+// root makes for the owner where only root may write. The files are
+// written with the owner's rights alone, so nothing another user steers is
+// ever written through; a working directory reached through a step another
+// user may change is refused.
 
-// The client's notification socket of a user (by default the caller): its
-// abstract name (without the leading NUL byte), a connected socket (-1 with
-// errno when no client listens), and a listening one for the caller (-1
-// with errno; EADDRINUSE: a client already listens). Both descriptors are
-// close-on-exec and belong to the caller.
+// The client's notification socket of a user (by default the caller). It
+// is "zentrope-client" + $ZENTROPE_IPC in the user's runtime directory
+// ($ZENTROPE_RUNTIME_ROOT/UID, by default /run/user/UID), with a lock file
+// ".lock" beside it held by the running client; where the user has no such
+// directory (theirs, mode 0700), the abstract name ClientIpcName instead.
+std::string RuntimeDirectory(uid_t user);
+std::string ClientIpcPath(uid_t user);
 std::string ClientIpcName();
 std::string ClientIpcName(uid_t user);
+// A connection to the user's client: only a listener that runs as that user
+// counts (-1 with errno ECONNREFUSED when none does). Close-on-exec, the
+// caller's.
 int ConnectClientIpc();
 int ConnectClientIpc(uid_t user);
-int ListenClientIpc();
+// The caller's listening socket and the lock that makes it the one client of
+// the user. nullopt with errno: EADDRINUSE when a client of the caller's
+// already runs; EACCES when another user holds the abstract name (no
+// runtime directory), which must not keep the client from running.
+struct ClientIpcListener {
+    platform::UniqueFd socket;
+    platform::UniqueFd lock;
+};
+std::optional<ClientIpcListener> ListenClientIpc();
 // Tells the user's running client of a new job ("ztp_N.ztp"); false, with
 // errno, when no client took the line (ECONNREFUSED: none runs).
 bool NotifyClient(uid_t user, const std::string& dataFileName);

@@ -32,7 +32,8 @@ public:
     std::string ztp() const { return path(".ztp"); }
     std::string txt() const { return path(".txt"); }
     std::string gz() const { return path(".gz"); }
-    // The base name with another extension (".zt1").
+    // The base name with another extension (".zt1"); empty for a job of no
+    // directory.
     std::string path(std::string_view extension) const;
     // The file name without the directory ("ztp_12.ztp").
     std::string name(std::string_view extension) const;
@@ -50,7 +51,8 @@ public:
 
     // A new job of dir under the smallest free number: its data file is
     // created exclusively, never through a link (so two writers never share a
-    // number), and returned open for reading and writing.
+    // number), and returned open for reading and writing. A number whose
+    // description or packed name is held by a directory is passed over.
     struct Created;
     // nullopt with errno set when none could be made; EEXIST then means that
     // every number from 1 to 999 is taken.

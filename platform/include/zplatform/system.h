@@ -14,6 +14,8 @@ namespace platform {
 
 // Login name of the effective user (getpwuid); empty when unknown.
 std::string userName();
+// Login name of a user; empty when unknown.
+std::string userNameOf(uid_t uid);
 
 struct SystemVersion {
     int platformId;   // 2: the NT family, which is what this platform reports

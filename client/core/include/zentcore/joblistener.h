@@ -4,6 +4,8 @@
 // may announce jobs; other peers are closed unread.
 #pragma once
 
+#include <zplatform/fd.h>
+
 #include <sys/types.h>
 
 #include <functional>
@@ -27,7 +29,8 @@ public:
     JobListener& operator=(const JobListener&) = delete;
 
     bool listening() const { return listenFd_ >= 0; }
-    // errno of the failed bind; EADDRINUSE means another client listens.
+    // errno of the failed bind; EADDRINUSE means another client of the user
+    // listens, EACCES that another user took the name (see ListenClientIpc).
     int bindError() const { return bindError_; }
 
     // Whether a name is one the hand-off sends: "ztp_N.ztp", N from 1 to 999
@@ -40,6 +43,7 @@ private:
 
     Callback onJob_;
     int listenFd_ = -1;
+    platform::UniqueFd lock_;   // held while listening: one client per user
     int bindError_ = 0;
     int wakeFd_ = -1;   // written by the destructor to end run()
     std::optional<uid_t> printSystemUser_;

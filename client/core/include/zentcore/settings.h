@@ -18,8 +18,13 @@ inline constexpr std::string_view kLastPrinterKey = "SOFTWARE\\ORLO Vestra\\Zent
 struct ClientSettings {
     std::string AppDir;          // directory of the executable, no trailing '/'
     std::string FirstTempDir;    // working directory for job files
+    // This user's own part of FirstTempDir, where their jobs wait: the
+    // working directory itself when it is the user's private one, else
+    // FirstTempDir + "/" + login name. Empty while there is none (see
+    // ResolveUserDirectories): nothing is then scanned or written.
+    std::string JobDir;
     std::string ClientSaveDir;   // base of the per-user save directories
-    std::string UserSaveDir;     // ClientSaveDir + "/" + UserName
+    std::string UserSaveDir;     // ClientSaveDir + "/" + UserName; empty when not the user's own
     std::string UserName;
     bool IsAdmin = false;        // may write the machine hive
     bool Preview_En = false;
@@ -42,10 +47,12 @@ struct MenuSwitches {
 struct SettingsLoad {
     ClientSettings settings;
     MenuSwitches switches;
-    // False when the working or the user save directory cannot be made, or
-    // the save directory is another user's: the client ends without a
-    // message (stderr names another user's directory).
+    // False when the working directory cannot be made: the client ends
+    // without a message.
     bool mayGoOn = false;
+    // Why the user has no job or save directory of their own (each also
+    // written to stderr); the client runs on without the one it lacks.
+    std::vector<std::string> notes;
     // Lines of the machine settings file that could not be read (they were
     // skipped; every other setting was loaded).
     std::vector<std::string> problems;
@@ -55,6 +62,12 @@ struct SettingsLoad {
 // directory defaults when the user is an administrator and they are absent,
 // and creates the working and user save directories.
 SettingsLoad LoadClientSettings();
+
+// Fills JobDir and UserSaveDir from FirstTempDir, ClientSaveDir and the
+// user: each the user's own directory, made where the user may make it, or
+// empty when it is not there and cannot be made, or is not the user's own
+// (then a note says why, and nothing is archived or written there).
+std::vector<std::string> ResolveUserDirectories(ClientSettings& settings);
 
 // The saved request addresses: values "1" to "10" of the Last printer subkey,
 // trimmed, without empty texts and repeats.
