@@ -199,6 +199,7 @@ void TForm1::acceptPendingNotifications() {
 
 void TForm1::RescanWorkDir() {
     if (!settingsLoaded_ || ending_) return;
+    findOwnDirectories();
     const std::size_t before = JobQueue.size();
     zentcore::RescanWorkDir(JobQueue, settings_.JobDir, seams_.wizard->currentJob());
     logQueued(before, "scan");
@@ -206,6 +207,7 @@ void TForm1::RescanWorkDir() {
 
 void TForm1::AcceptNotifiedJob(const std::string& dataFileName) {
     if (!settingsLoaded_ || ending_) return;
+    findOwnDirectories();
     const std::size_t before = JobQueue.size();
     zentcore::AcceptNotifiedJob(JobQueue, settings_.JobDir, dataFileName, seams_.wizard->currentJob());
     logQueued(before, "notification");
@@ -213,6 +215,14 @@ void TForm1::AcceptNotifiedJob(const std::string& dataFileName) {
     if (!isVisible())
         for (std::size_t i = before; i < JobQueue.size(); ++i)
             notify(zentcore::NewsOf(zentcore::JobNews::Kind::AwaitsDecision, JobQueue.at(i)));
+}
+
+void TForm1::findOwnDirectories() {
+    // The print system makes them with a user's first job: a client started
+    // before that finds them once its first job is announced.
+    if (!settings_.JobDir.empty() && !settings_.UserSaveDir.empty()) return;
+    zentcore::ResolveUserDirectories(settings_);
+    if (!settings_.JobDir.empty()) zentcore::ClientLog("jobs in " + settings_.JobDir);
 }
 
 void TForm1::logQueued(std::size_t before, const char* how) {

@@ -168,6 +168,8 @@ private:
 
     // Runs a printer command of the installation, or says there is none.
     void withInstallation(void (zentcore::PrinterInstallation::*command)());
+    // Fills the job and save directories the user did not have yet.
+    void findOwnDirectories();
     void logQueued(std::size_t before, const char* how);
     // Feedback: a balloon for news of a job, the upload's progress, and the
     // status bar's text (the upload, else the selected job's reason to wait,

@@ -3,7 +3,11 @@
 #include <zplatform/fd.h>
 #include <zplatform/trusteddir.h>
 
+#include <zcodec/jobfiles.h>
+
+#include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,6 +125,62 @@ std::optional<std::string> OwnJobDirectory(const std::string& workDir, const std
                                            std::string& why) {
     if (PrivateWorkingDirectory(workDir, ::geteuid())) return workDir;
     return OwnUserDirectory(workDir, userName, why);
+}
+
+namespace {
+
+bool isJobFileName(const std::string& name) {
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos) return false;
+    const std::string extension = name.substr(dot);
+    return (extension == ".ztp" || extension == ".txt" || extension == ".gz") &&
+           JobFiles::numberOfBaseName(name.substr(0, dot)) != 0;
+}
+
+}  // namespace
+
+bool MoveSharedJobsToTheirOwners(const std::string& workDir, std::vector<std::string>& report, std::string& why) {
+    const auto trusted = platform::openTrustedDirectory(workDir, 0, why);
+    if (!trusted) return false;
+    // Listed through a descriptor of the very directory that was checked.
+    DIR* listing = ::fdopendir(::openat(trusted->fd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listing) return fail(why, "cannot list " + workDir + ": " + platform::errorText(errno), errno);
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(listing))
+        if (isJobFileName(entry->d_name)) names.emplace_back(entry->d_name);
+    ::closedir(listing);
+
+    const int dir = trusted->fd.get();
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid == 0)
+            continue;
+        const passwd* user = ::getpwuid(st.st_uid);
+        if (!user) {
+            report.push_back(name + " stays: its owner " + std::to_string(st.st_uid) + " has no account");
+            continue;
+        }
+        const std::string userName = user->pw_name;
+        const platform::FileOwner owner{user->pw_uid, user->pw_gid};
+        std::string problem;
+        if (!PrepareUserDirectory(workDir, userName, owner, problem)) {
+            report.push_back(name + " stays: " + problem);
+            continue;
+        }
+        const platform::UniqueFd own(
+            ::openat(dir, userName.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat ownInfo {};
+        if (!own.ok() || ::fstat(own.get(), &ownInfo) != 0 || ownInfo.st_uid != owner.uid) {
+            report.push_back(name + " stays: " + userName + "'s directory cannot be opened");
+            continue;
+        }
+        const std::string target = platform::joinPath(workDir, userName);
+        if (::renameat2(dir, name.c_str(), own.get(), name.c_str(), RENAME_NOREPLACE) == 0)
+            report.push_back(name + " moved to " + target);
+        else
+            report.push_back(name + " stays: " + platform::errorText(errno) + " in " + target);
+    }
+    return true;
 }
 
 }  // namespace encdec

@@ -63,8 +63,8 @@ check "the backend is where CUPS runs it, root's alone" \
 check "the printer description is where CUPS finds it" sh -c 'lpinfo -m | grep -q "zentrope/zentrope.ppd"'
 check "CUPS finds the backend's device" sh -c 'lpinfo --include-schemes zentro -v | grep -q "zentro:/ZENTRO1"'
 check "the installation put the printer into CUPS" sh -c 'lpstat -v Zentrope | grep -q "zentro:/ZENTRO1"'
-check "the working directory is shared and sticky" test "$(stat -c '%a' /var/spool/zentrope)" = 1777
-check "the save directories' base lists nobody's" test "$(stat -c '%a' /var/lib/zentrope)" = 1733
+check "the working directory is root's, others pass through" test "$(stat -c '%a %U' /var/spool/zentrope)" = "711 root"
+check "the save directories' base is root's, lists nobody's" test "$(stat -c '%a %U' /var/lib/zentrope)" = "711 root"
 for entry in /usr/share/applications/org.zentrope.Zentrope.desktop /etc/xdg/autostart/org.zentrope.Zentrope.desktop; do
   check "$entry is a valid desktop entry" desktop-file-validate "$entry"
 done
@@ -76,13 +76,13 @@ check "no self-updater in the package" sh -c '! dpkg -L zentrope | grep -Eq "lib
 echo "-- settings"
 as_user zentctl settings >"$work/settings.txt"
 for line in AppDir=/usr/lib/zentrope FirstTempDir=/var/spool/zentrope ClientSaveDir=/var/lib/zentrope \
-            "UserSaveDir=/var/lib/zentrope/$user"; do
-  check "zentctl settings shows $line" grep -qx "$line" "$work/settings.txt"
+            JobDir= UserSaveDir=; do
+  check "zentctl settings shows $line before the first print" grep -qx "$line" "$work/settings.txt"
 done
 check "the processor is Debian's gs" \
   sh -c "zentctl reg get HKLM 'SOFTWARE\\ORLO Vestra\\Zentrope Client' PSProcessor | grep -qx /usr/bin/gs"
-check "the user's save directory is theirs alone" \
-  test "$(stat -c '%a %U' /var/lib/zentrope/$user)" = "700 $user"
+check "a user cannot make a directory in the working directory" \
+  as_user sh -c '! mkdir /var/spool/zentrope/squat 2>/dev/null && ! mkdir /var/lib/zentrope/squat 2>/dev/null'
 
 echo "-- a job to the installed server"
 printf '%%!PS-Adobe-3.0\n%%%%Pages: 1\n/Helvetica 24 selectfont 72 700 moveto (Installed) show showpage\n' >"$work/job.ps"
@@ -101,13 +101,26 @@ echo "-- a job printed through CUPS waits in the queue"
 as_user lp -d Zentrope -t "Waiting job" "$work/job.ps" >/dev/null
 queued=
 for _ in $(seq 150); do
-  queued=$(find /var/spool/zentrope -maxdepth 1 -name 'ztp_*.ztp' -user "$user" | head -n1)
+  queued=$(find "/var/spool/zentrope/$user" -maxdepth 1 -name 'ztp_*.ztp' -user "$user" 2>/dev/null | head -n1)
   [ -n "$queued" ] && break
   sleep 0.2
 done
-check "the printed job reached the working directory as the user's" test -n "$queued"
+check "the printed job reached the user's own job directory" test -n "$queued"
+for dir in "/var/spool/zentrope/$user" "/var/lib/zentrope/$user"; do
+  check "$dir is the user's alone" test "$(stat -c '%a %U' "$dir")" = "700 $user"
+done
+as_user zentctl settings >"$work/settings.txt"
+for line in "JobDir=/var/spool/zentrope/$user" "UserSaveDir=/var/lib/zentrope/$user"; do
+  check "zentctl settings shows $line after the first print" grep -qx "$line" "$work/settings.txt"
+done
 zentctl reg set HKLM 'SOFTWARE\ORLO Vestra\Zentrope Client' ClientDelay 7 >/dev/null
 mkdir -p "/var/lib/zentrope/$user/kept" && chown "$user" "/var/lib/zentrope/$user/kept"
+
+# A job as an earlier version kept it: beside everybody's in a shared,
+# sticky working directory.
+chmod 1777 /var/spool/zentrope
+as_user sh -c 'cp "$1" /var/spool/zentrope/ztp_9.ztp &&
+  printf "DocName=Old layout job\r\nPages=1\r\nUserName=%s\r\n" "$2" >/var/spool/zentrope/ztp_9.txt' - "$work/job.ps" "$user"
 
 echo "-- upgrade"
 # The next version: the same package with a higher version number.
@@ -124,8 +137,12 @@ check "the user's save directory survives the upgrade" test -d "/var/lib/zentrop
 check "the administrator's settings survive the upgrade" \
   sh -c "zentctl reg get HKLM 'SOFTWARE\\ORLO Vestra\\Zentrope Client' ClientDelay | grep -qx 7"
 check "the printer is still there" sh -c 'lpstat -v Zentrope | grep -q "zentro:/ZENTRO1"'
-queue_lists_job() { as_user zentctl queue | grep -q 'Waiting job'; }
-check "the queue still lists the job" queue_lists_job
+queue_lists_job() { as_user zentctl queue | grep -q "$1"; }
+check "the queue still lists the job" queue_lists_job 'Waiting job'
+check "the upgrade made the working directory root's alone again" test "$(stat -c '%a' /var/spool/zentrope)" = 711
+check "a job of the earlier layout moved into the user's directory" \
+  test -f "/var/spool/zentrope/$user/ztp_9.ztp" -a -f "/var/spool/zentrope/$user/ztp_9.txt" -a ! -e /var/spool/zentrope/ztp_9.ztp
+check "the queue lists the moved job" queue_lists_job 'Old layout job'
 
 echo "-- purge"
 dpkg -L zentrope >"$work/files.txt"

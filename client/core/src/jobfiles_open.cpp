@@ -34,6 +34,10 @@ void ReportNotRegular(const std::string& path, const std::string& what) {
     reportLeftAlone(path, path + " is not a regular file (a link, pipe or device): " + what);
 }
 
+void ReportForeign(const std::string& path, const std::string& what) {
+    reportLeftAlone(path, path + " belongs to another user: " + what);
+}
+
 int OpenDescription(const std::string& path) {
     platform::UniqueFd fd(platform::openRegularForReading(path));
     if (!fd.ok()) {
@@ -45,7 +49,7 @@ int OpenDescription(const std::string& path) {
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return -1;
     if (st.st_uid != ::geteuid()) {
-        reportLeftAlone(path, path + " belongs to another user: it is not taken in as a job");
+        ReportForeign(path, "it is not taken in as a job");
         errno = EACCES;
         return -1;
     }

@@ -10,6 +10,8 @@ namespace zentcore::detail {
 // Notes on stderr and in the client's log, once per path and process, that
 // the file is left alone and why (`what` says what was not done).
 void ReportNotRegular(const std::string& path, const std::string& what);
+// The same for a file that belongs to another user.
+void ReportForeign(const std::string& path, const std::string& what);
 
 // Opens a description for reading (platform::openRegularForReading); one
 // that is no regular file is reported. -1 with errno on failure.

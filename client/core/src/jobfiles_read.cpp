@@ -67,12 +67,18 @@ std::optional<struct stat> statFile(const std::string& path) {
 
 // A job whose data or packed file is something else than a regular file is
 // not taken in: a link could make another file its data, and a pipe or a
-// device would never end.
+// device would never end. Nor is one whose data or packed file is another
+// user's: whoever planted it would have it sent under this user's name.
 bool filesAreRegular(const encdec::JobFiles& files) {
     for (const std::string& path : {files.ztp(), files.gz()}) {
         struct stat st {};
-        if (entryAt(path, st) == Entry::Other) {
+        const Entry entry = entryAt(path, st);
+        if (entry == Entry::Other) {
             detail::ReportNotRegular(path, "its job is not queued");
+            return false;
+        }
+        if (entry == Entry::Regular && st.st_uid != ::geteuid()) {
+            detail::ReportForeign(path, "its job is not queued");
             return false;
         }
     }
@@ -88,7 +94,7 @@ bool notOlder(const struct timespec& a, const struct timespec& b) {
 // otherwise be sent in the new job's place.
 bool packedFileIsCurrent(const std::string& dataPath, const std::string& packedPath) {
     const auto packed = statFile(packedPath);
-    if (!packed) return false;
+    if (!packed || packed->st_uid != ::geteuid()) return false;
     const auto data = statFile(dataPath);
     return !data || notOlder(packed->st_mtim, data->st_mtim);
 }

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace encdec {
 
@@ -38,5 +39,17 @@ std::optional<std::string> OwnJobDirectory(const std::string& workDir, const std
 // Whether workDir is private to user: a directory of user's that nobody
 // else may write to. Then it is the user's job directory itself.
 bool PrivateWorkingDirectory(const std::string& workDir, uid_t user);
+
+}  // namespace encdec
+
+namespace encdec {
+
+// As root: moves the job files ("ztp_N.ztp", ".txt", ".gz") that lie in the
+// shared working directory itself, as an earlier layout kept them, into each
+// owner's own directory of it (made as PrepareUserDirectory makes it). Only
+// regular files of users other than root move; a name already taken in the
+// owner's directory stays where it is. report gets one line per file moved
+// or left; false, with why, when workDir is not root's alone to change.
+bool MoveSharedJobsToTheirOwners(const std::string& workDir, std::vector<std::string>& report, std::string& why);
 
 }  // namespace encdec
