@@ -101,7 +101,7 @@ echo "-- a job printed through CUPS waits in the queue"
 as_user lp -d Zentrope -t "Waiting job" "$work/job.ps" >/dev/null
 queued=
 for _ in $(seq 150); do
-  queued=$(find "/var/spool/zentrope/$user" -maxdepth 1 -name 'ztp_*.ztp' -user "$user" 2>/dev/null | head -n1)
+  queued=$(find "/var/spool/zentrope/$user" -maxdepth 1 -name 'ztp_*.ztp' -user "$user" 2>/dev/null | head -n1 || true)
   [ -n "$queued" ] && break
   sleep 0.2
 done
