@@ -4,7 +4,10 @@
 
 #include <zcodec/pipeline.h>
 
+#include <sys/types.h>
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +28,12 @@ private:
 };
 
 // An output file written under a hidden name beside the target and renamed
-// over it by commit(); removed instead when the object dies uncommitted. An
-// existing target keeps its permissions and a symbolic link is followed,
-// unless the target is a job file: then the name itself is replaced (a link
-// too, never the file it names) by a file only its owner may read.
+// over it by commit(); removed instead when the object dies uncommitted.
+// Whatever is under the name is replaced, a symbolic link itself and never
+// the file it names. The hidden file is its owner's alone while it is
+// written; at commit it takes an existing regular target's permissions, or
+// the usual ones in place of a link or of nothing. A job file stays its
+// owner's alone.
 class ReplacingFile {
 public:
     ReplacingFile(const std::string& target, bool jobFile);
@@ -41,6 +46,7 @@ public:
 
 private:
     std::string target_, partial_;
+    std::optional<mode_t> finalMode_;   // none: as created
     std::unique_ptr<FileStream> stream_;
     bool committed_ = false;
 };

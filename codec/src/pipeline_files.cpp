@@ -2,6 +2,7 @@
 #include "pipeline_conversion.h"
 
 #include <orlo/orlofunction.h>
+#include <zplatform/system.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +10,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 namespace encdec::detail {
@@ -21,26 +20,18 @@ namespace {
     throw StreamError(what + " " + path + ": " + std::strerror(code));
 }
 
-std::string resolvedTarget(const std::string& target, struct stat& info, bool& exists) {
-    exists = false;
+// The mode the output gets once complete: an existing regular file's own;
+// the usual one in place of a link or of nothing (a link's target is no part
+// of the result). Anything else under the name is refused.
+mode_t keptMode(const std::string& target) {
+    struct stat info;
     if (::lstat(target.c_str(), &info) != 0) {
         if (errno != ENOENT) raiseSystemError("cannot inspect", target, errno);
-        return target;
+        return platform::usualFileMode();
     }
-    std::string real = target;
-    if (S_ISLNK(info.st_mode)) {
-        char* resolved = ::realpath(target.c_str(), nullptr);
-        if (!resolved) {
-            if (errno != ENOENT) raiseSystemError("cannot resolve", target, errno);
-            return target;   // a dangling link is replaced like a missing file
-        }
-        real = resolved;
-        std::free(resolved);
-        if (::stat(real.c_str(), &info) != 0) raiseSystemError("cannot inspect", real, errno);
-    }
+    if (S_ISLNK(info.st_mode)) return platform::usualFileMode();
     if (!S_ISREG(info.st_mode)) throw StreamError("cannot write " + target + ": not a regular file");
-    exists = true;
-    return real;
+    return info.st_mode & 07777;
 }
 
 }  // namespace
@@ -54,10 +45,7 @@ TempFile::TempFile(const std::string& extension) : path_(TOrloFunction::AnsiTemp
 TempFile::~TempFile() { ::unlink(path_.c_str()); }
 
 ReplacingFile::ReplacingFile(const std::string& target, bool jobFile) : target_(target) {
-    struct stat info {};
-    bool exists = false;
-    if (jobFile) info.st_mode = S_IFREG | 0600;
-    else target_ = resolvedTarget(target, info, exists);
+    if (!jobFile) finalMode_ = keptMode(target);
 
     const auto slash = target_.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
@@ -68,19 +56,19 @@ ReplacingFile::ReplacingFile(const std::string& target, bool jobFile) : target_(
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
         partial_ = dir + "." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".part";
-        fd = ::open(partial_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Its owner's alone from the start: a job's data is never open to
+        // others while it is written, whatever mode the result gets.
+        fd = ::open(partial_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && (errno != EEXIST || attempt > 1000)) {
             const int code = errno;
             partial_.clear();
             raiseSystemError("cannot create", target, code);
         }
     }
-    ::close(fd);
     try {
-        if ((exists || jobFile) && ::chmod(partial_.c_str(), info.st_mode & 07777) != 0)
-            raiseSystemError("cannot set the permissions of", partial_, errno);
-        stream_ = std::make_unique<FileStream>(partial_, FileStream::Mode::ReadWrite);
+        stream_ = std::make_unique<FileStream>(fd, partial_);
     } catch (...) {
+        ::close(fd);
         ::unlink(partial_.c_str());
         throw;
     }
@@ -92,6 +80,9 @@ ReplacingFile::~ReplacingFile() {
 }
 
 void ReplacingFile::commit() {
+    // Complete now: it may get the mode others read it by.
+    if (finalMode_ && ::fchmod(stream_->fd(), *finalMode_) != 0)
+        raiseSystemError("cannot set the permissions of", partial_, errno);
     if (::fsync(stream_->fd()) != 0) raiseSystemError("cannot write", target_, errno);
     stream_.reset();
     if (::rename(partial_.c_str(), target_.c_str()) != 0) raiseSystemError("cannot replace", target_, errno);

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,15 +69,9 @@ mode_t currentUmask() {
     return 022;
 }
 
-// Writes through a symbolic link rather than replacing the link itself.
-std::string resolveLink(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-}
-
 }  // namespace
+
+mode_t usualFileMode() { return 0666 & ~currentUmask(); }
 
 std::string joinPath(std::string_view dir, std::string_view name) {
     std::string path(dir);
@@ -146,8 +139,11 @@ bool fileExists(const std::string& path) {
 namespace {
 
 // Fills a temporary file in target's directory and renames it over target:
-// the name then holds the new file, whatever was there before, and whoever
-// still has the old one open (a running program) keeps it.
+// the name then holds the new file, whatever was there before (a symbolic
+// link is replaced, never followed), and whoever still has the old one open
+// (a running program) keeps it. The temporary file is its owner's alone
+// (mkostemp: 0600) until its contents are complete; only then does it get
+// mode, so nobody else can open it half-written.
 bool writeInPlaceOf(const std::string& target, const std::function<bool(int)>& fill, mode_t mode,
                     const FileOwner* owner = nullptr, const std::int64_t* mtime = nullptr) {
     const std::string dir = detail::parentDirectory(target);
@@ -155,7 +151,7 @@ bool writeInPlaceOf(const std::string& target, const std::function<bool(int)>& f
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return false;
 
-    bool ok = (!owner || ::fchown(fd, owner->uid, owner->gid) == 0) && ::fchmod(fd, mode) == 0 && fill(fd) &&
+    bool ok = (!owner || ::fchown(fd, owner->uid, owner->gid) == 0) && fill(fd) && ::fchmod(fd, mode) == 0 &&
               ::fsync(fd) == 0;
     if (ok && mtime) {
         const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(*mtime), 0}};
@@ -186,25 +182,24 @@ bool writeInPlaceOf(const std::string& target, std::string_view contents, mode_t
     return writeInPlaceOf(target, [&](int fd) { return writeAll(fd, contents); }, mode, owner);
 }
 
-mode_t keptMode(const std::string& target) {
+// An existing regular file keeps its permissions. A link lends none: its
+// target is no part of what is written.
+mode_t keptFileMode(const std::string& path) {
     struct stat st;
-    return ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? (st.st_mode & 07777) : usualFileMode();
 }
 
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, std::string_view contents) {
-    const std::string target = resolveLink(path);
-    // The new file keeps the old one's permissions; a new file gets the usual ones.
-    return writeInPlaceOf(target, contents, keptMode(target));
+    return writeInPlaceOf(path, contents, keptFileMode(path));
 }
 
 bool installFileCopy(const std::string& source, const std::string& target, std::int64_t mtime) {
     UniqueFd in(openRegularForReading(source));
     if (!in.ok()) return false;
-    const std::string place = resolveLink(target);
     return writeInPlaceOf(
-        place, [&](int fd) { return copyAll(in.get(), fd).has_value(); }, keptMode(place), nullptr, &mtime);
+        target, [&](int fd) { return copyAll(in.get(), fd).has_value(); }, keptFileMode(target), nullptr, &mtime);
 }
 
 bool replaceFileAtomically(const std::string& path, std::string_view contents, mode_t mode) {

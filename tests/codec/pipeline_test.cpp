@@ -331,7 +331,7 @@ TEST_F(PipelineTest, CipherTargetIsMemoryUpToTheLimitAndATempFileBeyond) {
     }
 }
 
-TEST_F(PipelineTest, FileOutputReplacesItsTargetKeepingModeAndLink) {
+TEST_F(PipelineTest, FileOutputInPlaceKeepsTheFilesMode) {
     const std::string input = testenv::postScriptOfSize(40000);
     const std::string in = work + "/in.bin";
     // In place: the file becomes its packed form and keeps its permissions.
@@ -352,17 +352,90 @@ TEST_F(PipelineTest, FileOutputReplacesItsTargetKeepingModeAndLink) {
         ASSERT_TRUE(t.IsSuccessful()) << t.GetErrorText();
     }
     EXPECT_TRUE(testenv::readFile(in) == input);
-
-    // Through a symbolic link: the link stays, the file it names is replaced.
-    const std::string real = work + "/real.bin", link = work + "/link.bin";
-    testenv::writeFile(real, "old");
-    fs::create_symlink(real, link);
-    EncCmpThread t(false, ttNone, in, link);
-    t.WaitFor();
-    ASSERT_TRUE(t.IsSuccessful()) << t.GetErrorText();
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_TRUE(testenv::readFile(real) == input);
     expectNoLeftovers();
+}
+
+// An input that, each time the conversion reads it, looks at the partial
+// output files in a directory: what anyone could open while they are written.
+class PartialFileWatch : public MemoryStream {
+public:
+    PartialFileWatch(const std::string& data, std::string dir)
+        : MemoryStream(std::vector<std::uint8_t>(data.begin(), data.end())), dir_(std::move(dir)) {}
+    std::size_t read(void* buffer, std::size_t n) override {
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            struct stat st {};
+            if (e.path().extension() == ".part" && lstat(e.path().c_str(), &st) == 0) {
+                ++seen;
+                widestMode |= st.st_mode & 07777;
+            }
+        }
+        return MemoryStream::read(buffer, n);
+    }
+    int seen = 0;
+    mode_t widestMode = 0;
+
+private:
+    std::string dir_;
+};
+
+// The output replaces whatever is under its name, a planted link itself and
+// never the file it names; while it is written it is its owner's alone, and
+// only the finished file gets the mode others may read it by.
+TEST_F(PipelineTest, FileOutputReplacesTheNameAndIsPrivateUntilComplete) {
+    // The usual mode is then wider than 0600.
+    const struct UmaskGuard {
+        mode_t saved;
+        ~UmaskGuard() { umask(saved); }
+    } guard{umask(022)};
+    const std::string input = testenv::postScriptOfSize(40000);
+    const std::string out = work + "/out.bin", victim = work + "/victim", nowhere = work + "/nowhere";
+    const auto regularFile = [&](mode_t mode) {
+        return [&, mode] {
+            testenv::writeFile(out, "old");
+            chmod(out.c_str(), mode);
+        };
+    };
+    const auto linkTo = [&](const std::string& target) { return [&, target] { fs::create_symlink(target, out); }; };
+    const struct {
+        const char* name;
+        bool jobFile;
+        std::function<void()> plant;
+        mode_t mode;
+    } cases[] = {
+        {"nothing", false, [] {}, 0644},
+        {"a regular file of mode 0640", false, regularFile(0640), 0640},
+        {"a link to another file", false, linkTo(victim), 0644},
+        {"a dangling link", false, linkTo(nowhere), 0644},
+        {"a job file over a regular file of mode 0644", true, regularFile(0644), 0600},
+        {"a job file over a link", true, linkTo(victim), 0600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearWork();
+        testenv::writeFile(victim, "precious");
+        chmod(victim.c_str(), 0604);
+        c.plant();
+
+        PartialFileWatch watch(input, work);
+        EncCmpThread t(true, ttNone, &watch, out);
+        if (c.jobFile) t.SetJobFileRules(-1);
+        t.resume();
+        t.WaitFor();
+        ASSERT_TRUE(t.IsSuccessful()) << t.GetErrorText();
+        EXPECT_GT(watch.seen, 0) << "the input was read while the output was being written";
+        EXPECT_EQ(watch.widestMode, 0600u);
+
+        struct stat st {};
+        ASSERT_EQ(lstat(out.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_TRUE(testenv::readFile(out) == input);
+        EXPECT_TRUE(testenv::readFile(victim) == "precious") << "written through the link";
+        ASSERT_EQ(stat(victim.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0604u);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+        expectNoLeftovers();
+    }
 }
 
 // Job files: no link is followed on either side, pipes are refused before

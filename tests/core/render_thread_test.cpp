@@ -13,14 +13,19 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 namespace {
 
+namespace fs = std::filesystem;
 using zentcore::RenderUse;
 
 // A window that records the completion message.
@@ -153,28 +158,85 @@ TEST(RenderPages, ReadyPagesAndProgressText) {
     EXPECT_TRUE(platform::fileExists(zentcore::PageFile(prefix, 6, ".bmp")));
 }
 
-TEST(RenderPages, PageFilesGoToADirectoryOnlyTheUserMayEnter) {
-    testenv::IsolatedMachine m;   // TMPDIR is the test's own
-    platform::ScriptedPrompter prompter;
-    platform::ScopedPrompter scoped(prompter);
-    const auto dir = zentcore::UserTempDirectory();
-    ASSERT_TRUE(dir);
-    struct stat st {};
-    ASSERT_EQ(::lstat(dir->c_str(), &st), 0);
-    EXPECT_TRUE(S_ISDIR(st.st_mode));
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_EQ(zentcore::PreparePagePrefix("ztp_7"), *dir + "/ztp_7_");
+// Whatever someone made first under the name a fixed scheme would use (a
+// wide-open directory, a link to elsewhere) blocks nothing: the page
+// directory's name cannot be guessed, and it is the user's alone.
+TEST(RenderPages, PageFilesGoToAPrivateDirectoryNobodyCouldMakeFirst) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path, const std::string& elsewhere)> plant;
+    } plants[] = {
+        {"a directory open to all", [](const auto& path, const auto&) {
+             ASSERT_EQ(::mkdir(path.c_str(), 0777), 0);
+             ::chmod(path.c_str(), 0777);
+         }},
+        {"a link", [](const auto& path, const auto& elsewhere) { fs::create_symlink(elsewhere, path); }},
+    };
+    for (const auto& plant : plants) {
+        SCOPED_TRACE(plant.name);
+        testenv::IsolatedMachine m;   // TMPDIR is the test's own
+        platform::ScriptedPrompter prompter;
+        platform::ScopedPrompter scoped(prompter);
+        const std::string tmp = platform::tempDirectory();
+        plant.plant(tmp + "/zentrope-" + std::to_string(::getuid()), m.dir().path());
 
-    // A link or an open directory planted under that name is refused.
-    ASSERT_EQ(::rmdir(dir->c_str()), 0);
-    ASSERT_EQ(::symlink(m.dir().path().c_str(), dir->c_str()), 0);
-    EXPECT_EQ(zentcore::PreparePagePrefix("ztp_7"), std::nullopt);
-    ASSERT_EQ(prompter.calls.size(), 1u);
-    EXPECT_EQ(prompter.calls[0].text, "GetTempPath() failed!");
-    ASSERT_EQ(::unlink(dir->c_str()), 0);
-    ASSERT_EQ(::mkdir(dir->c_str(), 0777), 0);
-    ::chmod(dir->c_str(), 0777);
-    EXPECT_EQ(zentcore::UserTempDirectory(), std::nullopt);
+        const auto prefix = zentcore::PreparePagePrefix("ztp_7");
+        EXPECT_TRUE(prompter.calls.empty());
+        const auto dir = zentcore::UserTempDirectory();
+        ASSERT_TRUE(dir && prefix);
+        EXPECT_EQ(*prefix, *dir + "/ztp_7_");
+        EXPECT_EQ(fs::path(*dir).parent_path(), tmp);
+        EXPECT_TRUE(fs::path(*dir).filename().string().starts_with("zentrope-pages-")) << *dir;
+        struct stat st {};
+        ASSERT_EQ(::lstat(dir->c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        EXPECT_EQ(zentcore::UserTempDirectory(), dir) << "one directory for the process";
+
+        // Removed underneath, and another directory made under its name: a
+        // new one, never the directory now under the old name.
+        fs::remove_all(*dir);
+        ASSERT_EQ(::mkdir(dir->c_str(), 0777), 0);
+        const auto again = zentcore::UserTempDirectory();
+        ASSERT_TRUE(again);
+        EXPECT_NE(*again, *dir);
+        EXPECT_EQ(fs::status(*again).permissions(), fs::perms::owner_all);
+    }
+}
+
+// What fn gives in a child process that then ends normally or is killed.
+std::string fromChildProcess(const std::function<std::string()>& fn, bool killed) {
+    int report[2];
+    if (pipe(report) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(report[0]);
+        const std::string text = fn();
+        if (write(report[1], text.data(), text.size()) != ssize_t(text.size())) _exit(1);
+        if (killed) raise(SIGKILL);
+        std::exit(0);
+    }
+    close(report[1]);
+    std::string text;
+    char c;
+    while (read(report[0], &c, 1) == 1) text += c;
+    close(report[0]);
+    waitpid(pid, nullptr, 0);
+    return text;
+}
+
+TEST(RenderPages, PageDirectoryLastsAsLongAsItsProcess) {
+    testenv::IsolatedMachine m;
+    const auto pageDirectory = [] { return zentcore::UserTempDirectory().value_or(""); };
+    const std::string ofKilled = fromChildProcess(pageDirectory, true);
+    ASSERT_FALSE(ofKilled.empty());
+    EXPECT_TRUE(fs::is_directory(ofKilled)) << "a killed process removes nothing";
+    const std::string ofEnded = fromChildProcess(pageDirectory, false);
+    ASSERT_FALSE(ofEnded.empty());
+    EXPECT_NE(ofEnded, ofKilled);
+    EXPECT_FALSE(fs::exists(ofEnded)) << "removed when its process ended";
+    EXPECT_FALSE(fs::exists(ofKilled)) << "swept when the next one was made";
 }
 
 }  // namespace

@@ -34,6 +34,29 @@ TEST(Helpers, CaseIsIgnoredForAsciiLettersOnly) {
     EXPECT_FALSE(platform::startsWithNoCase("${CURR", "${CURRENCY}"));
 }
 
+// Controls show as escapes; well-formed UTF-8 other than the C1 controls
+// passes unchanged, and each byte of a malformed sequence shows on its own.
+TEST(Helpers, VisibleTextShowsEveryControlAndNothingElse) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text, shown;
+    } rows[] = {
+        {"plain text, back\\slash", "plain text, back\\slash"},
+        {"nul\0bell\a\x1b[2J\x1f\x7f"s, "nul\\x00bell\\x07\\x1b[2J\\x1f\\x7f"},
+        // C1 controls; U+00A0 is none.
+        {"\xc2\x80\xc2\x9b\xc2\x9f\xc2\xa0", "\\u0080\\u009b\\u009f\xc2\xa0"},
+        // Two-, three- and four-byte characters.
+        {"\xc3\xa9 \xe2\x82\xac \xf0\x9f\x96\xa8", "\xc3\xa9 \xe2\x82\xac \xf0\x9f\x96\xa8"},
+        // Lone bytes, an overlong CSI, a surrogate, beyond U+10FFFF, cut short.
+        {"\x9b\xe9", "\\x9b\\xe9"},
+        {"\xc0\x9b", "\\xc0\\x9b"},
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+        {"cut \xe2\x82", "cut \\xe2\\x82"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(platform::visibleText(r.text), r.shown) << r.shown;
+}
+
 TEST(Helpers, CopyAllMovesEverythingOrUpToALimit) {
     testenv::TempDir dir;
     std::string data(200000, '\0');

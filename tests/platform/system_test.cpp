@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace {
@@ -129,16 +130,67 @@ TEST(System, WriteFileAtomicallyReplacesWholeFiles) {
     EXPECT_EQ(readFile(dir.file("link")), "first") << "written in place";
     EXPECT_EQ(modeOf(file), 0640u) << "permissions kept";
 
-    fs::create_symlink("settings.txt", dir.file("alias"));
-    ASSERT_TRUE(platform::writeFileAtomically(dir.file("alias"), "through the link"));
-    EXPECT_TRUE(fs::is_symlink(dir.file("alias")));
-    EXPECT_EQ(readFile(file), "through the link");
-
     EXPECT_FALSE(platform::writeFileAtomically(dir.file("missing/x.txt"), "x"));
     EXPECT_EQ(platform::lastError(), ENOENT);
     int entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++entries;
-    EXPECT_EQ(entries, 3) << "a temporary file was left behind";
+    EXPECT_EQ(entries, 2) << "a temporary file was left behind";
+}
+
+// Another user may plant a link under a name in a shared directory: it is
+// replaced, the file it names is left alone, and only a regular file lends
+// the new one its permissions.
+TEST(System, AtomicWritersReplaceALinkAndNeverWriteThroughIt) {
+    const mode_t usual = platform::usualFileMode();
+    mode_t mask = umask(0);
+    umask(mask);
+    ASSERT_EQ(usual, 0666u & ~mask);
+
+    const struct {
+        const char* name;
+        std::function<bool(const std::string& source, const std::string& target)> write;
+    } writers[] = {
+        {"writeFileAtomically",
+         [](const auto&, const auto& target) { return platform::writeFileAtomically(target, "new"); }},
+        {"installFileCopy",
+         [](const auto& source, const auto& target) { return platform::installFileCopy(source, target, 1700000000); }},
+    };
+    const struct {
+        const char* name;
+        std::function<void(const testenv::TempDir&, const std::string& target)> plant;
+        mode_t mode;
+    } cases[] = {
+        {"nothing", [](const auto&, const auto&) {}, usual},
+        {"a regular file of mode 0640",
+         [](const auto&, const auto& target) {
+             writeFile(target, "old");
+             chmod(target.c_str(), 0640);
+         },
+         0640},
+        {"a link to another file",
+         [](const auto& dir, const auto& target) { fs::create_symlink(dir.file("victim"), target); }, usual},
+        {"a dangling link",
+         [](const auto& dir, const auto& target) { fs::create_symlink(dir.file("nowhere"), target); }, usual},
+    };
+    for (const auto& w : writers) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(w.name) + " over " + c.name);
+            testenv::TempDir dir;
+            const std::string target = dir.file("report1.htm"), victim = dir.file("victim");
+            writeFile(dir.file("source"), "new");
+            writeFile(victim, "precious");
+            chmod(victim.c_str(), 0604);
+            c.plant(dir, target);
+
+            ASSERT_TRUE(w.write(dir.file("source"), target));
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+            EXPECT_EQ(readFile(target), "new");
+            EXPECT_EQ(modeOf(target), c.mode);
+            EXPECT_EQ(readFile(victim), "precious");
+            EXPECT_EQ(modeOf(victim), 0604u);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file("nowhere"))));
+        }
+    }
 }
 
 TEST(System, ForceDirectoriesCreatesEveryParent) {

@@ -1,6 +1,7 @@
 // zentctl archive: the archive of delivered jobs listed, resubmitted (the
 // running client told) and deleted from the command line.
 #include "sample_jobs.h"
+#include "terminal_text.h"
 #include "test_env.h"
 #include "wait.h"
 
@@ -73,6 +74,22 @@ TEST_F(ZentctlArchive, ListsSortedResubmitsAndDeletes) {
     EXPECT_FALSE(fs::exists(archive + "/ztp_1.txt"));
     EXPECT_FALSE(fs::exists(archive + "/ztp_1.ztp"));
     EXPECT_TRUE(fs::exists(archive + "/ztp_2.ztp"));
+}
+
+// A record's document name came from whoever printed it: whatever controls
+// it holds show in the listing, and none reaches the terminal.
+TEST_F(ZentctlArchive, ShowsControlsInDocumentNamesAndNeverSendsThem) {
+    const auto& names = terminaltest::hostileNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        testenv::JobText t;
+        t.DocName = names[i].raw;
+        testenv::writeFile(archive + "/ztp_" + std::to_string(i + 3) + ".txt", t.text());
+    }
+
+    const auto listed = testenv::zentctl({"archive", "list", "--sort", "filename"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_FALSE(terminaltest::actsOnTerminal(listed.out)) << listed.out;
+    for (const auto& name : names) EXPECT_THAT(listed.out, HasSubstr("\t" + name.shown + "\t"));
 }
 
 }  // namespace

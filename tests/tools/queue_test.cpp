@@ -1,4 +1,5 @@
 // zentctl queue: the job list read from the working directory.
+#include "terminal_text.h"
 #include "test_env.h"
 
 #include <zplatform/registry.h>
@@ -67,13 +68,37 @@ TEST_F(ZentctlQueue, PrintsOneRowPerJobAndTheStatusWithoutPackingAnything) {
     const auto second = split(rows[1], '\t');
     ASSERT_EQ(second.size(), 11u) << rows[1];
     EXPECT_EQ(second[0], "ASAP");
-    EXPECT_EQ(second[1], "Memo draft");   // a tab in a value keeps the columns
+    EXPECT_EQ(second[1], "Memo\\x09draft");   // a tab in a value shows, and keeps the columns
     EXPECT_EQ(second[6], "#77");
     EXPECT_EQ(rows[2], "2 pending request(s)");
 
     // Looking never packs or changes a job.
     EXPECT_FALSE(fs::exists(jobs + "/ztp_1.gz"));
     EXPECT_FALSE(fs::exists(jobs + "/ztp_2.gz"));
+}
+
+// Anybody who prints names the document, and anybody who may write to the
+// working directory names files in it: whatever controls a name holds show
+// in the listing and in the note on a file left alone, and none reaches the
+// terminal.
+TEST_F(ZentctlQueue, ShowsControlsInDocumentNamesAndNeverSendsThem) {
+    setWorkDir(jobs);
+    const auto& names = terminaltest::hostileNames();
+    for (const auto& name : names) ASSERT_EQ(testenv::zentctl({"submit", source, "--doc", name.raw}).exitCode, 0);
+    fs::create_symlink(source, jobs + "/ztp_" + names[0].raw + ".txt");
+
+    const auto r = testenv::zentctl({"queue"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(terminaltest::actsOnTerminal(r.out)) << r.out;
+    EXPECT_FALSE(terminaltest::actsOnTerminal(r.err)) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("/ztp_" + names[0].shown + ".txt is not a regular file"));
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), names.size() + 1) << r.out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto cells = split(rows[i], '\t');
+        ASSERT_EQ(cells.size(), 11u) << rows[i];
+        EXPECT_EQ(cells[1], names[i].shown);
+    }
 }
 
 TEST_F(ZentctlQueue, ReadsTheGivenDirectoryInstead) {

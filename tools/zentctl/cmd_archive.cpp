@@ -11,7 +11,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <iostream>
 
 namespace zentctl {
@@ -23,11 +22,6 @@ std::optional<int> columnOf(const std::string& text) {
     for (int c = 0; c < zentcore::kArchiveColumns; ++c)
         if (platform::equalsNoCase(text, zentcore::ArchiveColumnCaption(c)) || text == std::to_string(c)) return c;
     return std::nullopt;
-}
-
-std::string cell(std::string text) {
-    std::replace(text.begin(), text.end(), '\t', ' ');
-    return text;
 }
 
 int list(const zentcore::ClientSettings& s, const Args& args) {
@@ -44,7 +38,10 @@ int list(const zentcore::ClientSettings& s, const Args& args) {
     std::cout << "\n";
     for (const auto& job : records) {
         const auto texts = zentcore::ArchiveRowTexts(*job);
-        for (std::size_t c = 0; c < texts.size(); ++c) std::cout << (c ? "\t" : "") << cell(texts[c]);
+        // The record's values, shown visibly: a tab in one cannot shift the
+        // columns, and a document name cannot act on the terminal.
+        for (std::size_t c = 0; c < texts.size(); ++c)
+            std::cout << (c ? "\t" : "") << platform::visibleText(texts[c]);
         std::cout << "\n";
     }
     return 0;

@@ -8,8 +8,8 @@
 #include <zentcore/settings.h>
 #include <zplatform/registry.h>
 #include <zplatform/system.h>
+#include <zplatform/text.h>
 
-#include <algorithm>
 #include <ctime>
 #include <iostream>
 #include <optional>
@@ -25,12 +25,6 @@ std::optional<std::string> configuredWorkDir() {
     auto dir = key->tryReadString("FirstTempDir");
     if (!dir || dir->empty()) return std::nullopt;
     return dir;
-}
-
-// A tab inside a value would shift the columns after it.
-std::string cell(std::string text) {
-    std::replace(text.begin(), text.end(), '\t', ' ');
-    return text;
 }
 
 }  // namespace
@@ -66,8 +60,10 @@ int cmdQueue(const Args& args) {
     const auto list =
         zentcore::BuildJobList(queue, nullptr, std::int64_t(std::time(nullptr)), zentcore::LocalStandardOffset());
     for (const auto& row : list.rows) {
-        std::cout << cell(row.caption);
-        for (const auto& column : row.columns) std::cout << '\t' << cell(column);
+        // Values of the job's, shown visibly: a tab in one cannot shift the
+        // columns, and a document name cannot act on the terminal.
+        std::cout << platform::visibleText(row.caption);
+        for (const auto& column : row.columns) std::cout << '\t' << platform::visibleText(column);
         std::cout << '\n';
     }
     std::cout << list.status << '\n';

@@ -5,6 +5,7 @@
 #include <zentcore/jobstatus.h>
 #include <zentcore/printeraddress.h>
 #include <zcodec/utilities.h>
+#include <zplatform/text.h>
 
 #include <iostream>
 
@@ -20,7 +21,7 @@ int cmdStatus(const Args& args) {
     const auto status = zentcore::QueryJobStatus(address->printer, address->server, zentcore::ParseJobId(args[1]), 0);
     switch (status.outcome) {
     case zentcore::JobStatus::Outcome::Known:
-        std::cout << status.line << "\n";
+        std::cout << platform::visibleText(status.line) << "\n";   // from the server's answer
         return 0;
     case zentcore::JobStatus::Outcome::ResultError:
         std::cerr << "zentctl: " << zentcore::kJobStatusResultError << "\n";

@@ -2,6 +2,7 @@
 
 #include <zentcore/clientlog.h>
 #include <zplatform/fd.h>
+#include <zplatform/text.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,8 +25,11 @@ void reportLeftAlone(const std::string& path, const std::string& text) {
         // The scan comes by every time a job arrives; one note is enough.
         if (!reported.insert(path).second) return;
     }
-    std::cerr << "zentrope: " << text << "\n";
-    ClientLog(text);
+    // The name is anybody's who may write to the directory: shown visibly,
+    // it cannot act on the terminal or the log's reader.
+    const std::string shown = platform::visibleText(text);
+    std::cerr << "zentrope: " << shown << "\n";
+    ClientLog(shown);
 }
 
 }  // namespace

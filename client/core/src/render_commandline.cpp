@@ -2,14 +2,17 @@
 #include <zentcore/render.h>
 
 #include <zentcore/application.h>
+#include <zplatform/fd.h>
+#include <zplatform/owneddir.h>
 #include <zplatform/prompter.h>
 #include <zplatform/system.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 
 namespace zentcore {
 
@@ -76,16 +79,45 @@ std::string PagesReadyText(int ready, int pages) {
     return "Page " + std::to_string(ready) + " of " + std::to_string(pages);
 }
 
-std::optional<std::string> UserTempDirectory() {
-    const std::string dir = platform::joinPath(platform::tempDirectory(), "zentrope-" + std::to_string(::getuid()));
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
-    struct stat st {};
-    if (::lstat(dir.c_str(), &st) != 0) return std::nullopt;
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 0077) != 0) {
-        errno = EPERM;
-        return std::nullopt;
+namespace {
+
+constexpr char kPageDirectoryPrefix[] = "zentrope-pages-";
+
+// The process's page directory, held open: should something remove it (a
+// cleaner of old temporary files), whatever appears under its name later
+// cannot have its inode, so it is never taken for it.
+struct PageDirectory {
+    std::mutex mutex;
+    std::unique_ptr<platform::OwnedDirectory> owned;
+    platform::UniqueFd held;
+
+    bool stillThere() const {
+        struct stat byDescriptor {}, byName {};
+        return owned && ::fstat(held.get(), &byDescriptor) == 0 && ::lstat(owned->path().c_str(), &byName) == 0 &&
+               byDescriptor.st_dev == byName.st_dev && byDescriptor.st_ino == byName.st_ino;
     }
-    return dir;
+};
+
+}  // namespace
+
+std::optional<std::string> UserTempDirectory() {
+    // Destroyed, and so removed, when the process ends normally: pages handed
+    // to a mail program stay while the client runs.
+    static PageDirectory pages;
+    std::lock_guard lock(pages.mutex);
+    if (pages.stillThere()) return pages.owned->path();
+    // Gone from its name: whatever is there now is not ours to empty.
+    if (pages.owned) pages.owned->release();
+
+    const std::string parent = platform::tempDirectory();
+    platform::sweepAbandonedDirectories(parent, kPageDirectoryPrefix);
+    auto made = std::make_unique<platform::OwnedDirectory>(parent, kPageDirectoryPrefix);
+    if (made->path().empty()) return std::nullopt;
+    platform::UniqueFd held(::open(made->path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!held.ok()) return std::nullopt;
+    pages.owned = std::move(made);
+    pages.held = std::move(held);
+    return pages.owned->path();
 }
 
 std::optional<std::string> PreparePagePrefix(std::string_view baseName) {

@@ -67,6 +67,8 @@ public:
     };
     // Raises StreamError when the file cannot be opened.
     FileStream(const std::string& path, Mode mode);
+    // Takes over fd, open for reading and writing; path names it in messages.
+    FileStream(int fd, std::string path) : path_(std::move(path)), fd_(fd) {}
     ~FileStream() override;
     FileStream(const FileStream&) = delete;
     FileStream& operator=(const FileStream&) = delete;

@@ -77,19 +77,23 @@ bool forcePrivateDirectory(const std::string& path);
 bool directoryExists(const std::string& path);
 bool fileExists(const std::string& path);
 
-// Writes a whole file atomically: temporary file beside it, fsync, rename.
-// A symbolic link is written through (the file it names is replaced), and an
-// existing file keeps its permissions.
+// The mode a file created the usual way gets: 0666 less the umask.
+mode_t usualFileMode();
+
+// Writes a whole file atomically: a temporary file beside it, only its
+// owner's until it is complete, fsync, rename. Whatever is under the name is
+// replaced, a symbolic link itself and never the file it names (someone else
+// may have planted it). An existing regular file keeps its permissions; in
+// place of a link or nothing the file gets the usual ones.
 bool writeFileAtomically(const std::string& path, std::string_view contents);
-// The same for a name in a directory others may write to: whatever is under
-// the name, a symbolic link included, is itself replaced by a new file of
-// the given mode (less the umask); nothing is written through a link.
+// The same with a mode of the caller's (less the umask) whatever was there,
+// for a name in a directory others may write to.
 bool replaceFileAtomically(const std::string& path, std::string_view contents, mode_t mode);
 // Puts a copy of source in place of target the same way (temporary file
 // beside target, fsync, rename), with the modification time mtime (seconds
 // since 1970): a crash leaves the old file or the new one, and a program that
-// runs the old one keeps it. target keeps its permissions (a new one gets the
-// usual ones); a symbolic link is written through. False with errno set.
+// runs the old one keeps it. Permissions and links as writeFileAtomically.
+// False with errno set.
 bool installFileCopy(const std::string& source, const std::string& target, std::int64_t mtime);
 // Who a file is to belong to, for a writer with the right to give it away.
 struct FileOwner {

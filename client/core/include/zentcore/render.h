@@ -70,9 +70,13 @@ int PagesReady(std::string_view prefix, std::string_view extension, int pages, b
 // "Page 3 of 12".
 std::string PagesReadyText(int ready, int pages);
 
-// The user's own directory for page images: a directory only this user may
-// enter, under the temporary directory, so nobody can plant links where the
-// processor writes. nullopt (errno set) when it cannot be made or is not ours.
+// The process's own directory for page images, "zentrope-pages-XXXXXX"
+// (mode 0700) in the temporary directory: its name cannot be guessed, so
+// nobody can take it beforehand or plant links where the processor writes.
+// Made on first use and the same for the rest of the process (made anew
+// should something remove it); removed when the process ends normally, and
+// those of processes that did not are swept when one is made. nullopt
+// (errno set) when it cannot be made.
 std::optional<std::string> UserTempDirectory();
 // UserTempDirectory() + "/" + baseName + "_"; nullopt after showing
 // kTempPathFailedMessage.
