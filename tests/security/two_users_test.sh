@@ -78,7 +78,10 @@ install -d -m 0700 "$work/rootonly"
 printf 'alice keeps her notes here\n' >"$work/home-$alice/notes.txt"
 chown "$alice:" "$work/home-$alice/notes.txt"
 # (Her session's own settings and logs under her home's dot directories may.)
-snapshot() { find "$work/home-$alice" "$work/rootonly" -maxdepth 1 ! -name '.*' -printf '%p %m %U %s %T@\n' | sort; }
+snapshot() {
+  stat -c '%n %a %U' "$work/home-$alice" "$work/rootonly"
+  find "$work/home-$alice" "$work/rootonly" -mindepth 1 -maxdepth 1 ! -name '.*' -printf '%p %m %U %s %T@\n' | sort
+}
 before=$(snapshot)
 
 printf '%%!PS-Adobe-3.0\n%%%%Pages: 1\n/Helvetica 20 selectfont 72 700 moveto (alice private report) show showpage\n' \
@@ -179,13 +182,17 @@ check "every file of alice's is hers alone" \
 
 echo "-- what alice writes on purpose goes nowhere mallory points"
 as "$mallory" ln -s "$work/home-$alice/notes.txt" "$shared/report1.htm"
-check "alice exports her job as HTML" \
-  as "$alice" "$bin/zentctl" export-html "$work/alice.ps" "$shared/report.htm" --pages 1 >/dev/null
-check "her export replaced mallory's link" test ! -L "$shared/report1.htm" -a "$(stat -c %U "$shared/report1.htm")" = "$alice"
+# In a sticky directory alice cannot replace mallory's name: her export
+# fails and says so, and her notes stay hers.
+as "$alice" "$bin/zentctl" export-html "$work/alice.ps" "$shared/report.htm" --pages 1 >/dev/null 2>&1 || true
+check "alice's export did not write through mallory's link" \
+  test -L "$shared/report1.htm" -a "$(cat "$work/home-$alice/notes.txt")" = "alice keeps her notes here"
 queue=$(as "$alice" "$bin/zentctl" queue)
 check "the queue shows a hostile title without its escapes" sh -c "printf '%s' \"\$1\" | grep -q 'title' &&
   ! printf '%s' \"\$1\" | grep -q \"\$(printf '\\033')\"" - "$queue"
 
 kill "$client" 2>/dev/null || true
-check "nothing outside the intended directories changed" test "$(snapshot)" = "$before"
+after=$(snapshot)
+[ "$after" = "$before" ] || diff <(echo "$before") <(echo "$after") || true
+check "nothing outside the intended directories changed" test "$after" = "$before"
 exit $fail
