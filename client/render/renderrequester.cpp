@@ -70,12 +70,14 @@ void RenderRequester::completed(const platform::Message& message) {
     busyWindow().hide();
     if (owner_) owner_->setEnabled(true);
     Outcome outcome;
+    complete_ = false;
     if (cancelled) {
         zentcore::DeletePageFiles(prefix_, extension_);
         outcome = Outcome::Cancelled;
     } else {
-        outcome = zentcore::HandleRenderCompletion(message) == zentcore::RenderCompletion::Finished ? Outcome::Finished
-                                                                                                    : Outcome::Failed;
+        const auto completion = zentcore::HandleRenderCompletion(message);
+        complete_ = completion == zentcore::RenderCompletion::Finished;
+        outcome = complete_ || completion == zentcore::RenderCompletion::Stopped ? Outcome::Finished : Outcome::Failed;
     }
     if (auto done = std::move(done_)) done(outcome);
 }

@@ -25,7 +25,7 @@ class RenderRequester : public QObject {
     Q_OBJECT
 public:
     enum class Outcome {
-        Finished,    // the processor ran: look at the page files
+        Finished,    // the processor ran (maybe stopped at a limit): look at the page files
         Failed,      // not started, or the wait failed (already reported)
         Cancelled,   // the user cancelled; the page files are gone
     };
@@ -44,6 +44,9 @@ public:
                Done done);
     bool running() const { return thread_ != nullptr; }
     void cancel();
+    // Whether the last run ended by itself, not stopped at a limit: then the
+    // pages it left are all the document has.
+    bool complete() const { return complete_; }
 
     TPreviewAvi& busyWindow();
 
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<zentcore::RenderThread> thread_;
     std::string prefix_, extension_;
     int pages_ = 0;
+    bool complete_ = false;
     Done done_;
 };
 

@@ -132,6 +132,7 @@ void TZoomForm::startRendering() {
     request.use = zentcore::RenderUse::Preview;
     request.pagePrefix = prefix_;
     request.input = zentcore::FilesOf(*job_, workDir_).ztp();
+    request.pages = job_->Pages;
     render_->start(zentcore::BuildRenderCommandLine(request, mayWriteMachine_), request, job_->Pages,
                    zentcore::kPreviewReadyMessage, [this](RenderRequester::Outcome outcome) {
                        if (outcome == RenderRequester::Outcome::Finished) imagesReady();
@@ -140,6 +141,14 @@ void TZoomForm::startRendering() {
 
 void TZoomForm::imagesReady() {
     RadioButton1->setChecked(true);
+    // The pages there are, whatever the document claimed.
+    if (job_ && render_->complete() &&
+        zentcore::CorrectRenderedPages(
+            *job_, zentcore::PagesReady(prefix_, zentcore::kPreviewExtension, job_->Pages, true), workDir_)) {
+        const QSignalBlocker quiet(UpDown1);
+        UpDown1->setMaximum(job_->Pages);
+        StaticText1->setText(QString("1/%1").arg(job_->Pages));
+    }
     // No page 1 (the processor failed): the window stays, empty.
     if (!loadPage(1)) return;
     applyZoom();

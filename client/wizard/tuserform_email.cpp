@@ -5,6 +5,7 @@
 #include "render/renderrequester.h"
 #include "wizard/wizardservices.h"
 
+#include <zentcore/jobfiles.h>
 #include <zentcore/application.h>
 #include <zentcore/emailexport.h>
 #include <zentcore/render.h>
@@ -50,6 +51,7 @@ void TUserForm::emailImagesReady(const zentcore::TQueuedJob* job, const std::str
         p.warn(zentcore::kApplicationTitle, zentcore::kNoImagesToMailMessage);
         return;
     }
+    if (renderer().complete()) zentcore::CorrectRenderedPages(*job_, int(files.size()), context_.settings.JobDir);
     const auto mail = zentcore::SendMail(job_->DocName, zentcore::EmailNoteText(), files);
     // The mail program may read the attachments after xdg-email has
     // returned: after a hand-over they stay in the user's private directory,

@@ -5,6 +5,7 @@
 #include "render/renderrequester.h"
 #include "wizard/wizardservices.h"
 
+#include <zentcore/jobfiles.h>
 #include <zentcore/application.h>
 #include <zentcore/htmlexport.h>
 #include <zentcore/render.h>
@@ -62,15 +63,17 @@ void TUserForm::htmlImagesReady(const zentcore::TQueuedJob* job, const std::stri
     if (job != job_) return;
     // Pages that link to nothing are no export: say so, and the job stays.
     const zentcore::HtmlTarget target = zentcore::SplitHtmlTarget(targetFile);
-    if (job_->Pages < 1 || !platform::fileExists(zentcore::PageFile(target.pagePrefix(), 1, ".png"))) {
+    // The pages the processor made, never more than the job claims.
+    const int pages = zentcore::PagesReady(target.pagePrefix(), ".png", job_->Pages, true);
+    if (pages < 1) {
         platform::prompter().warn(zentcore::kApplicationTitle, zentcore::kNoImagesToExportMessage);
         return;
     }
-    const auto plan = zentcore::PlanHtmlExport(target, job_->Pages,
-                                               disposition, job_->DocName);
+    if (renderer().complete()) zentcore::CorrectRenderedPages(*job_, pages, context_.settings.JobDir);
+    const auto open = zentcore::WriteHtmlExport(target, pages, disposition, job_->DocName);
     // A failed write has been reported; the job stays for another try.
-    if (!zentcore::WriteHtmlExport(plan)) return;
-    if (!plan.open.empty()) services_->openDocument(plan.open);
+    if (!open) return;
+    if (!open->empty()) services_->openDocument(*open);
     if (!CheckBoxPrAfterH->isChecked()) BitBtnCancelClick();
 }
 

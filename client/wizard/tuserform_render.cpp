@@ -33,6 +33,7 @@ zentcore::RenderRequest TUserForm::imageRequest(const std::string& processor, ze
     request.dpi = dpi;
     request.pagePrefix = std::move(pagePrefix);
     request.input = zentcore::FilesOf(*job_, context_.settings.JobDir).ztp();
+    request.pages = job_->Pages;
     return request;
 }
 

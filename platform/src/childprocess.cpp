@@ -1,46 +1,125 @@
-// Starting a quiet background program and waiting for it without a race
-// against ending it.
+// Starting a quiet, bounded background program and waiting for it without a
+// race against ending it.
 #include <zplatform/childprocess.h>
 #include "spawn_args.h"
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 extern char** environ;
 
 namespace platform {
 
+namespace {
+
+// The program's path as exec will run it: searched in PATH here, before the
+// fork, since the child may do nothing but system calls.
+std::string executableFor(const std::string& name) {
+    if (name.find('/') != std::string::npos) return name;
+    const char* path = std::getenv("PATH");
+    std::string dirs = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        const std::size_t colon = dirs.find(':', start);
+        const std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        const std::string candidate = (dir.empty() ? std::string("./") : dir + "/") + name;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        if (colon == std::string::npos) break;
+        start = colon + 1;
+    }
+    return {};
+}
+
+void limit(int resource, std::uint64_t value, std::uint64_t grace = 0) {
+    if (value == 0) return;
+    const rlimit bound{rlim_t(value), rlim_t(value + grace)};
+    ::setrlimit(resource, &bound);
+}
+
+// In the child, between fork and exec: system calls only (other threads of
+// the parent may have held any lock at the fork).
+[[noreturn]] void becomeChild(const char* program, char* const* argv, const ChildLimits& limits, pid_t parent,
+                              int devNull, int errorOutput, int report) {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);   // the starter ended before the line above
+    limit(RLIMIT_AS, limits.memoryBytes);
+    // Past the soft limit comes SIGXCPU, which says why; the hard one kills.
+    limit(RLIMIT_CPU, limits.cpuSeconds, 5);
+    limit(RLIMIT_FSIZE, limits.fileBytes);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGXFSZ, SIGXCPU}) ::signal(sig, SIG_DFL);
+    ::dup2(devNull, 0);
+    ::dup2(devNull, 1);
+    ::dup2(errorOutput >= 0 ? errorOutput : devNull, 2);
+    ::execve(program, argv, environ);
+    const int error = errno;
+    (void)!::write(report, &error, sizeof error);
+    ::_exit(127);
+}
+
+}  // namespace
+
 ChildProcess::~ChildProcess() {
     std::lock_guard lock(mutex_);
     if (pid_ < 0) return;
-    ::kill(pid_, SIGTERM);
+    ::kill(-pid_, SIGKILL);
     while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
     }
     pid_ = -1;
 }
 
-int ChildProcess::start(const std::vector<std::string>& argv) {
+int ChildProcess::start(const std::vector<std::string>& argv, const Limits& limits, int errorOutput) {
     if (argv.empty() || argv.front().empty()) return EINVAL;
+    const std::string program = executableFor(argv.front());
+    if (program.empty()) return ENOENT;
     std::vector<char*> args = detail::SpawnArgs(argv);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (devNull < 0) return errno;
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        const int error = errno;
+        ::close(devNull);
+        return error;
+    }
     std::lock_guard lock(mutex_);
     if (pid_ >= 0) {
-        posix_spawn_file_actions_destroy(&actions);
+        ::close(devNull);
+        ::close(report[0]);
+        ::close(report[1]);
         return EBUSY;
     }
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return rc;
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) becomeChild(program.c_str(), args.data(), limits, parent, devNull, errorOutput, report[1]);
+    const int forkError = errno;
+    ::close(devNull);
+    ::close(report[1]);
+    if (pid < 0) {
+        ::close(report[0]);
+        return forkError;
+    }
+    ::setpgid(pid, pid);   // also here, so a terminate() right away reaches the group
+    // The report pipe closes on a successful exec; an errno arrives otherwise.
+    int execError = 0;
+    ssize_t n;
+    while ((n = ::read(report[0], &execError, sizeof execError)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    if (n == ssize_t(sizeof execError)) {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        return execError;
+    }
     pid_ = pid;
     return 0;
 }
@@ -59,6 +138,9 @@ int ChildProcess::wait() {
         if (errno != EINTR) return errno;
     }
     std::lock_guard lock(mutex_);
+    // Whatever it started and left behind ends with it; the zombie still
+    // holds the group's id.
+    ::kill(-pid, SIGKILL);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return errno;
@@ -71,7 +153,7 @@ int ChildProcess::wait() {
 
 void ChildProcess::terminate() {
     std::lock_guard lock(mutex_);
-    if (pid_ >= 0) ::kill(pid_, SIGTERM);
+    if (pid_ >= 0) ::kill(-pid_, SIGTERM);
 }
 
 }  // namespace platform

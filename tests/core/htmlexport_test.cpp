@@ -7,7 +7,10 @@
 
 #include "test_env.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -87,12 +90,14 @@ TEST(HtmlExport, WritingStopsAtTheFirstFileThatCannotBeWritten) {
     testenv::TempDir dir;
     platform::ScriptedPrompter prompter;
     platform::ScopedPrompter scoped(prompter);
-    zentcore::HtmlExportPlan plan;
-    plan.files = {{dir.file("a.htm"), "one"}, {dir.file("missing/b.htm"), "two"}, {dir.file("c.htm"), "three"}};
-    testenv::writeFile(dir.file("a.htm"), "old and longer");
-    EXPECT_FALSE(zentcore::WriteHtmlExport(plan));
-    EXPECT_EQ(testenv::readFile(dir.file("a.htm")), "one") << "replaced, not appended to";
-    EXPECT_FALSE(platform::fileExists(dir.file("c.htm")));
+    // Pages are written as they are made: page 2's name is held by a directory.
+    std::filesystem::create_directories(dir.file("x2.htm"));
+    testenv::writeFile(dir.file("x1.htm"), std::string(100000, 'o'));
+    EXPECT_FALSE(zentcore::WriteHtmlExport(zentcore::SplitHtmlTarget(dir.file("x.htm")), 3,
+                                           HtmlDisposition::PagePerImage, "doc"));
+    EXPECT_THAT(testenv::readFile(dir.file("x1.htm")), ::testing::StartsWith("<")) << "replaced, not appended to";
+    EXPECT_LT(testenv::readFile(dir.file("x1.htm")).size(), 100000u);
+    EXPECT_FALSE(platform::fileExists(dir.file("x3.htm")));
     ASSERT_EQ(prompter.calls.size(), 1u);
     EXPECT_EQ(prompter.calls[0].text, "Failed to open HTML file for write!");
     EXPECT_EQ(prompter.calls[0].caption, "Zentrope Client");

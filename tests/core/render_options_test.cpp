@@ -60,19 +60,23 @@ TEST(RenderOptions, CommandLinesForPreviewAndImages) {
     r.use = RenderUse::Image;
     r.format = zentcore::ImageFormat::Png;
     r.dpi = 120;
+    r.pages = 12;
+    // The safety options first, then the described line as it always was.
     EXPECT_EQ(zentcore::BuildRenderCommandLine(r, false),
-              "\"/usr/bin/gs\" -dNOPAUSE -dBATCH -sDEVICE=png16m -dDOINTERPOLATE  -dCOLORSCREEN  -r120  "
+              "\"/usr/bin/gs\" -dSAFER -dLastPage=12 -dNOPAUSE -dBATCH -sDEVICE=png16m -dDOINTERPOLATE  -dCOLORSCREEN  -r120  "
               "-dTextAlphaBits=4 -dGraphicsAlphaBits=2  -sOutputFile=\"/tmp/zentrope-0/ztp_1_%d.png\" "
               "\"/var/spool/zentrope/ztp_1.ztp\"");
     r.colour = false;
     r.format = zentcore::ImageFormat::Jpeg;
     r.dpi = 96;
+    r.pages = 2000000000;   // what a document may claim: the cap holds
     EXPECT_EQ(zentcore::BuildRenderCommandLine(r, false),
-              "\"/usr/bin/gs\" -dNOPAUSE -dBATCH -sDEVICE=jpeggray -dDOINTERPOLATE  -r96  -dTextAlphaBits=4 "
+              "\"/usr/bin/gs\" -dSAFER -dLastPage=10000 -dNOPAUSE -dBATCH -sDEVICE=jpeggray -dDOINTERPOLATE  -r96  -dTextAlphaBits=4 "
               "-dGraphicsAlphaBits=2  -sOutputFile=\"/tmp/zentrope-0/ztp_1_%d.jpg\" \"/var/spool/zentrope/ztp_1.ztp\"");
     r.use = RenderUse::Preview;
+    r.pages = 1;
     EXPECT_EQ(zentcore::BuildRenderCommandLine(r, false),
-              "\"/usr/bin/gs\" -dNOPAUSE -dBATCH -sDEVICE=bmpgray -dDOINTERPOLATE  -r120  -dTextAlphaBits=4 "
+              "\"/usr/bin/gs\" -dSAFER -dLastPage=1 -dNOPAUSE -dBATCH -sDEVICE=bmpgray -dDOINTERPOLATE  -r120  -dTextAlphaBits=4 "
               "-dGraphicsAlphaBits=2  -sOutputFile=\"/tmp/zentrope-0/ztp_1_%d.bmp\" \"/var/spool/zentrope/ztp_1.ztp\"");
 
     // Odd names reach the processor as one argument each, and a '%' of the

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -55,6 +59,86 @@ TEST(ChildProcess, DestructorEndsAndReapsARunningChild) {
     }
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "no child left, not even a zombie";
     EXPECT_EQ(errno, ECHILD);
+}
+
+// Whether a process is gone: no such process, or a zombie nobody reaped yet.
+bool gone(pid_t pid) {
+    const std::string stat = testenv::readFile("/proc/" + std::to_string(pid) + "/stat");
+    const auto close = stat.rfind(')');
+    return stat.empty() || (close != std::string::npos && stat.compare(close + 2, 1, "Z") == 0);
+}
+
+bool goneWithin(pid_t pid, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!gone(pid)) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+TEST(ChildProcess, RunsWithinItsLimits) {
+    testenv::TempDir dir;
+    const struct {
+        const char* name;
+        std::vector<std::string> argv;
+        platform::ChildLimits limits;
+        int exitCode;
+    } cases[] = {
+        {"memory", {"/usr/bin/python3", "-c", "b = bytearray(400 * 2**20)"}, {.memoryBytes = 256u << 20}, 1},
+        {"memory allowed", {"/usr/bin/python3", "-c", "b = bytearray(40 * 2**20)"}, {.memoryBytes = 256u << 20}, 0},
+        {"processor time", {"/bin/sh", "-c", "while :; do :; done"}, {.cpuSeconds = 1}, 128 + SIGXCPU},
+        {"file size", {"/bin/sh", "-c", "head -c 3000000 /dev/zero >" + dir.file("big")}, {.fileBytes = 1u << 20},
+         128 + SIGXFSZ},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ChildProcess child;
+        ASSERT_EQ(child.start(c.argv, c.limits), 0);
+        EXPECT_EQ(child.wait(), 0);
+        EXPECT_EQ(child.exitCode(), c.exitCode);
+    }
+}
+
+TEST(ChildProcess, EndingItEndsEverythingItStarted) {
+    testenv::TempDir dir;
+    const std::string pids = dir.file("pids");
+    platform::ChildProcess child;
+    ASSERT_EQ(child.start({"/bin/sh", "-c", "sleep 30 & echo $! >" + pids + "; sleep 30 & wait"}), 0);
+    for (int i = 0; i < 100 && testenv::readFile(pids).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const pid_t grandchild = pid_t(std::stoi(testenv::readFile(pids)));
+    child.terminate();
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_TRUE(goneWithin(grandchild, std::chrono::seconds(5)));
+}
+
+TEST(ChildProcess, DiesWithTheProgramThatStartedIt) {
+    testenv::TempDir dir;
+    const std::string pidFile = dir.file("pid");
+    // A starter that dies without a word, as a killed program does.
+    ASSERT_EQ(testenv::inChild([&] {
+                  auto* child = new platform::ChildProcess;   // never destroyed
+                  if (child->start({"/bin/sh", "-c", "echo $$ >" + pidFile + "; exec sleep 30"}) != 0) return 2;
+                  for (int i = 0; i < 100 && testenv::readFile(pidFile).empty(); ++i)
+                      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  ::_exit(0);
+              }),
+              0);
+    ASSERT_FALSE(testenv::readFile(pidFile).empty());
+    EXPECT_TRUE(goneWithin(pid_t(std::stoi(testenv::readFile(pidFile))), std::chrono::seconds(5)));
+}
+
+TEST(ChildProcess, StandardErrorGoesWhereAsked) {
+    testenv::TempDir dir;
+    const std::string log = dir.file("log");
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    platform::ChildProcess child;
+    ASSERT_EQ(child.start({"/bin/sh", "-c", "echo out; echo err >&2"}, {}, fd), 0);
+    ::close(fd);
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(testenv::readFile(log), "err\n");
 }
 
 }  // namespace

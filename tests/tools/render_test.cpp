@@ -34,10 +34,10 @@ TEST(ZentctlRender, DryRunPrintsTheClientsCommandLine) {
     RenderMachine m;
     auto r = zentctl({"render", m.ps, "--pages", "2", "--color", "0", "--format", "bmp", "--out", "/tmp/p_", "--dry-run"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "\"/usr/bin/gs\" -dNOPAUSE -dBATCH -sDEVICE=bmpgray -dDOINTERPOLATE  -r120  -dTextAlphaBits=4 "
+    EXPECT_EQ(r.out, "\"/usr/bin/gs\" -dSAFER -dLastPage=2 -dNOPAUSE -dBATCH -sDEVICE=bmpgray -dDOINTERPOLATE  -r120  -dTextAlphaBits=4 "
                      "-dGraphicsAlphaBits=2  -sOutputFile=\"/tmp/p_%d.bmp\" \"" + m.ps + "\"\n");
     r = zentctl({"render", m.ps, "--pages", "2", "--format", "png", "--dpi", "120", "--out", "/tmp/p_", "--dry-run"});
-    EXPECT_EQ(r.out, "\"/usr/bin/gs\" -dNOPAUSE -dBATCH -sDEVICE=png16m -dDOINTERPOLATE  -dCOLORSCREEN  -r120  "
+    EXPECT_EQ(r.out, "\"/usr/bin/gs\" -dSAFER -dLastPage=2 -dNOPAUSE -dBATCH -sDEVICE=png16m -dDOINTERPOLATE  -dCOLORSCREEN  -r120  "
                      "-dTextAlphaBits=4 -dGraphicsAlphaBits=2  -sOutputFile=\"/tmp/p_%d.png\" \"" + m.ps + "\"\n");
     // The image resolution defaults to PSEmailDpi.
     platform::RegKey::openOrCreate(platform::Hive::LocalMachine, zentcore::kClientKey)->writeDword("PSEmailDpi", 96);

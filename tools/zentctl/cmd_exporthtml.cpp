@@ -11,6 +11,7 @@
 #include <zplatform/registry.h>
 #include <zplatform/system.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -72,6 +73,7 @@ int cmdExportHtml(const Args& args) {
     request.dpi = zentcore::HtmlDpi();
     request.pagePrefix = target.pagePrefix();
     request.input = input;
+    request.pages = int(*pages);
     const std::string line = zentcore::BuildRenderCommandLine(request, platform::hiveWritable(platform::Hive::LocalMachine));
     const auto found = runRender(line, request, int(*pages), zentcore::kHtmlReadyMessage);
     if (!found) return 1;
@@ -80,11 +82,13 @@ int cmdExportHtml(const Args& args) {
         return 1;
     }
 
-    const auto plan = zentcore::PlanHtmlExport(
-        target, int(*pages), disposition ? zentcore::HtmlDispositionFromSetting(*disposition) : zentcore::StoredHtmlDisposition(),
+    // The pages the processor made, never the number the document claims.
+    const auto open = zentcore::WriteHtmlExport(
+        target, std::min(*found, int(*pages)),
+        disposition ? zentcore::HtmlDispositionFromSetting(*disposition) : zentcore::StoredHtmlDisposition(),
         docName ? *docName : std::filesystem::path(input).filename().string());
-    if (!zentcore::WriteHtmlExport(plan)) return 1;
-    if (!plan.open.empty()) std::cout << plan.open << "\n";
+    if (!open) return 1;
+    if (!open->empty()) std::cout << *open << "\n";
     return 0;
 }
 

@@ -66,6 +66,7 @@ int cmdRender(const Args& args) {
     if (positional.size() != 1) return usageError("'render' needs one PostScript file");
     if (!pages) return usageError("'render' needs --pages N");
     if (!haveOut || request.pagePrefix.empty()) return usageError("'render' needs --out PREFIX");
+    request.pages = *pages;
     if (format == "bmp") {
         request.use = zentcore::RenderUse::Preview;
         if (dpi) return usageError("'--dpi' does not apply to bmp: the preview renders at 120 dpi");

@@ -64,8 +64,8 @@ std::string image(const HtmlTarget& t, int k) { return relativeUrl(t.base + std:
 
 }  // namespace
 
-HtmlExportPlan PlanHtmlExport(const HtmlTarget& t, int pages, HtmlDisposition disposition, std::string_view docName) {
-    HtmlExportPlan plan;
+std::optional<std::string> ProduceHtmlExport(const HtmlTarget& t, int pages, HtmlDisposition disposition,
+                                             std::string_view docName, const HtmlFileSink& sink) {
     const std::string mainFile = t.dir + t.base + "." + t.ext;
     switch (disposition) {
     case HtmlDisposition::Frames: {
@@ -81,19 +81,19 @@ HtmlExportPlan PlanHtmlExport(const HtmlTarget& t, int pages, HtmlDisposition di
             nav.AddLine("<b><a href=\"" + image(t, k) + "\" target=\"imagewin\">" + std::to_string(k) + "</a></b>");
         }
         nav.AddLine("</DIV>");
-        plan.files.push_back({mainFile, frames.Finish()});
-        plan.files.push_back({t.dir + t.base + "_nav.htm", nav.Finish()});
-        plan.open = mainFile;
-        break;
+        if (!sink({mainFile, frames.Finish()}) || !sink({t.dir + t.base + "_nav.htm", nav.Finish()}))
+            return std::nullopt;
+        return mainFile;
     }
     case HtmlDisposition::OnePage: {
         HtmlDocument all(docName, false);
         for (int k = 1; k <= pages; ++k) all.AddLine("<img src=\"" + image(t, k) + "\"><P></P>");
-        plan.files.push_back({mainFile, all.Finish()});
-        plan.open = mainFile;
-        break;
+        if (!sink({mainFile, all.Finish()})) return std::nullopt;
+        return mainFile;
     }
     case HtmlDisposition::PagePerImage:
+        // One page at a time: each holds links to all, so the export as a
+        // whole grows with the square of the pages, its memory only with them.
         for (int k = 1; k <= pages; ++k) {
             HtmlDocument page(docName, false);
             page.AddLine("<img src=\"" + image(t, k) + "\"><P style=" + std::string(kSmallArial) + ">Page ");
@@ -106,22 +106,29 @@ HtmlExportPlan PlanHtmlExport(const HtmlTarget& t, int pages, HtmlDisposition di
                                  std::to_string(j) + "</a></b>");
             }
             page.AddLine("</P>");
-            plan.files.push_back({t.dir + t.base + std::to_string(k) + "." + t.ext, page.Finish()});
+            if (!sink({t.dir + t.base + std::to_string(k) + "." + t.ext, page.Finish()})) return std::nullopt;
         }
-        if (pages >= 1) plan.open = plan.files.front().path;
-        break;
+        return pages >= 1 ? t.dir + t.base + "1." + t.ext : std::string();
     }
+    return std::string();
+}
+
+HtmlExportPlan PlanHtmlExport(const HtmlTarget& t, int pages, HtmlDisposition disposition, std::string_view docName) {
+    HtmlExportPlan plan;
+    plan.open = *ProduceHtmlExport(t, pages, disposition, docName, [&](HtmlExportFile file) {
+        plan.files.push_back(std::move(file));
+        return true;
+    });
     return plan;
 }
 
-bool WriteHtmlExport(const HtmlExportPlan& plan) {
-    for (const auto& file : plan.files) {
-        if (!platform::writeFileAtomically(file.path, file.contents)) {
-            platform::prompter().warn(kApplicationTitle, kHtmlWriteFailedMessage);
-            return false;
-        }
-    }
-    return true;
+std::optional<std::string> WriteHtmlExport(const HtmlTarget& t, int pages, HtmlDisposition disposition,
+                                           std::string_view docName) {
+    const auto open = ProduceHtmlExport(t, pages, disposition, docName, [](const HtmlExportFile& file) {
+        return platform::writeFileAtomically(file.path, file.contents);
+    });
+    if (!open) platform::prompter().warn(kApplicationTitle, kHtmlWriteFailedMessage);
+    return open;
 }
 
 }  // namespace zentcore

@@ -14,4 +14,11 @@ void WriteJobDescription(const TQueuedJob& job, const std::string& workDir) {
                                     encdec::JobFiles::kFileMode);
 }
 
+bool CorrectRenderedPages(TQueuedJob& job, int rendered, const std::string& workDir) {
+    if (rendered < 1 || rendered >= job.Pages) return false;
+    job.Pages = rendered;
+    WriteJobDescription(job, workDir);
+    return true;
+}
+
 }  // namespace zentcore

@@ -38,6 +38,10 @@ std::string outputPattern(std::string_view prefix, std::string_view extension) {
 
 std::string BuildRenderCommandLine(const RenderRequest& request, bool mayWriteMachine) {
     std::string line = platform::quoteArgument(request.processor);
+    // Before the options a template may set: no file access beyond the job
+    // and its output, and no page past the job's.
+    const int lastPage = request.pages > 0 && request.pages < kMaxRenderPages ? request.pages : kMaxRenderPages;
+    line += " -dSAFER -dLastPage=" + std::to_string(lastPage);
     if (request.use == RenderUse::Preview) {
         AppendOptionTemplate(line, request.colour, request.use, mayWriteMachine);
     } else {

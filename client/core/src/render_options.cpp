@@ -48,11 +48,14 @@ void AppendOptionTemplate(std::string& commandLine, bool colour, RenderUse use, 
 
 namespace {
 
-int machineDpi(std::string_view name, int fallback) {
+// A positive machine dword up to most, or the fallback.
+int machineNumber(std::string_view name, int fallback, int most) {
     if (const auto key = platform::RegKey::openReadOnly(platform::Hive::LocalMachine, kClientKey))
-        if (const auto dpi = key->readDword(name); dpi && *dpi > 0 && *dpi <= 10000) return int(*dpi);
+        if (const auto n = key->readDword(name); n && *n > 0 && *n <= std::uint32_t(most)) return int(*n);
     return fallback;
 }
+
+int machineDpi(std::string_view name, int fallback) { return machineNumber(name, fallback, 10000); }
 
 void replaceAll(std::string& text, std::string_view what, std::string_view with) {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -63,6 +66,27 @@ void replaceAll(std::string& text, std::string_view what, std::string_view with)
 
 int EmailDpi() { return machineDpi("PSEmailDpi", 120); }
 int HtmlDpi() { return machineDpi("PSHtmlDpi", 72); }
+
+ProcessorLimits StoredProcessorLimits() {
+    return {machineNumber("PSMemoryLimit", kDefaultProcessorMemoryMiB, 1 << 20),
+            machineNumber("PSTimeLimit", kDefaultProcessorSeconds, 24 * 3600)};
+}
+
+platform::ChildLimits ProcessorLimits::child() const {
+    return {std::uint64_t(memoryMiB) << 20, std::uint64_t(seconds), kProcessorFileLimit};
+}
+
+std::string ProcessorLimits::outOfMemoryText() const {
+    return "The PostScript processor needed more than the " + std::to_string(memoryMiB) +
+           " MiB of memory one rendering may use (PSMemoryLimit) and was stopped: only the pages it finished are "
+           "there.";
+}
+
+std::string ProcessorLimits::outOfTimeText() const {
+    return "The PostScript processor worked for more than the " + std::to_string(seconds) +
+           " seconds of processor time one rendering may use (PSTimeLimit) and was stopped: only the pages it "
+           "finished are there.";
+}
 
 std::string ReplaceRenderPlaceholders(std::string_view options, std::string_view device, int dpi) {
     std::string out(options);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,12 +52,20 @@ struct HtmlExportPlan {
     std::string open;                    // the file shown afterwards; empty when there is none
 };
 // Every HTML file of an export of `pages` page images named
-// target.base + k + ".png" beside them.
+// target.base + k + ".png" beside them, made one at a time and handed to the
+// sink in the order they are written; the file shown afterwards (empty when
+// there is none), or nullopt once the sink refused one.
+using HtmlFileSink = std::function<bool(HtmlExportFile)>;
+std::optional<std::string> ProduceHtmlExport(const HtmlTarget& target, int pages, HtmlDisposition disposition,
+                                             std::string_view docName, const HtmlFileSink& sink);
+// All of them at once (for looking at; an export writes as it goes).
 HtmlExportPlan PlanHtmlExport(const HtmlTarget& target, int pages, HtmlDisposition disposition,
                               std::string_view docName);
-// Writes the files in order, each replaced atomically. False after showing
-// kHtmlWriteFailedMessage at the first that cannot be written (the earlier
-// ones stay).
-bool WriteHtmlExport(const HtmlExportPlan& plan);
+// Writes the files as they are made, each replaced atomically, so memory
+// stays that of one file whatever the page count: the file to show (empty
+// when there is none), or nullopt after showing kHtmlWriteFailedMessage at
+// the first that cannot be written (the earlier ones stay).
+std::optional<std::string> WriteHtmlExport(const HtmlTarget& target, int pages, HtmlDisposition disposition,
+                                           std::string_view docName);
 
 }  // namespace zentcore

@@ -29,6 +29,12 @@ bool ReadJobDescription(TQueuedJob& job, const std::string& workDir, int openFd,
 // atomically: a failed write leaves the old file. Errors are not reported.
 void WriteJobDescription(const TQueuedJob& job, const std::string& workDir);
 
+// After a rendering that ran to its end and made `rendered` pages: a job
+// that claimed more (its document's own count, which anyone can write) gets
+// the count the processor found, in the record and its description. True
+// when it changed.
+bool CorrectRenderedPages(TQueuedJob& job, int rendered, const std::string& workDir);
+
 // PackedSize := size of the ".gz" file; unchanged when it cannot be read.
 void UpdatePackedSize(TQueuedJob& job, const std::string& workDir);
 

@@ -3,6 +3,9 @@
 // files they produce.
 #pragma once
 
+#include <zplatform/childprocess.h>
+
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,11 +55,33 @@ struct RenderRequest {
     int dpi = 120;                           // images only
     std::string pagePrefix;                  // page k goes to pagePrefix + k + extension
     std::string input;                       // the PostScript file
+    int pages = 0;                           // the job's pages: no page past them is written
 };
+// A rendering never writes more pages than this, whatever the job claims.
+inline constexpr int kMaxRenderPages = 10000;
+// What the processor may use of the machine in one rendering; past these it
+// is stopped and the pages it finished are what there is. The machine
+// dwords PSMemoryLimit (MiB of address space) and PSTimeLimit (seconds of
+// processor time) change the first two.
+inline constexpr int kDefaultProcessorMemoryMiB = 1024;
+inline constexpr int kDefaultProcessorSeconds = 300;
+inline constexpr std::uint64_t kProcessorFileLimit = std::uint64_t(256) << 20;   // any one page file
+struct ProcessorLimits {
+    int memoryMiB = kDefaultProcessorMemoryMiB;
+    int seconds = kDefaultProcessorSeconds;
+    platform::ChildLimits child() const;
+    // What the user is told when the processor was stopped at one.
+    std::string outOfMemoryText() const;
+    std::string outOfTimeText() const;
+};
+ProcessorLimits StoredProcessorLimits();
 std::string_view PageExtension(const RenderRequest& request);
-// The one command line: processor, options, -sOutputFile="prefix%d.ext",
-// "input". Every path is quoted so that splitting gives it back unchanged,
-// and a '%' in the prefix is doubled so the processor writes it as it is.
+// The one command line: processor, the safety options (-dSAFER, whatever
+// the processor's own default, and -dLastPage with the job's pages, at most
+// kMaxRenderPages), then the described options, -sOutputFile="prefix%d.ext"
+// and "input". Every path is quoted so that splitting gives it back
+// unchanged, and a '%' in the prefix is doubled so the processor writes it
+// as it is.
 std::string BuildRenderCommandLine(const RenderRequest& request, bool mayWriteMachine);
 
 // The path of page `page` (from 1).
