@@ -46,7 +46,7 @@ void limit(int resource, std::uint64_t value, std::uint64_t grace = 0) {
 // In the child, between fork and exec: system calls only (other threads of
 // the parent may have held any lock at the fork).
 [[noreturn]] void becomeChild(const char* program, char* const* argv, const ChildLimits& limits, pid_t parent,
-                              int devNull, int errorOutput, int report) {
+                              int devNull, int output, int report) {
     ::setpgid(0, 0);
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent) ::_exit(127);   // the starter ended before the line above
@@ -59,8 +59,8 @@ void limit(int resource, std::uint64_t value, std::uint64_t grace = 0) {
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGXFSZ, SIGXCPU}) ::signal(sig, SIG_DFL);
     ::dup2(devNull, 0);
-    ::dup2(devNull, 1);
-    ::dup2(errorOutput >= 0 ? errorOutput : devNull, 2);
+    ::dup2(output >= 0 ? output : devNull, 1);
+    ::dup2(output >= 0 ? output : devNull, 2);
     ::execve(program, argv, environ);
     const int error = errno;
     (void)!::write(report, &error, sizeof error);
@@ -78,7 +78,7 @@ ChildProcess::~ChildProcess() {
     pid_ = -1;
 }
 
-int ChildProcess::start(const std::vector<std::string>& argv, const Limits& limits, int errorOutput) {
+int ChildProcess::start(const std::vector<std::string>& argv, const Limits& limits, int output) {
     if (argv.empty() || argv.front().empty()) return EINVAL;
     const std::string program = executableFor(argv.front());
     if (program.empty()) return ENOENT;
@@ -100,7 +100,7 @@ int ChildProcess::start(const std::vector<std::string>& argv, const Limits& limi
     }
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
-    if (pid == 0) becomeChild(program.c_str(), args.data(), limits, parent, devNull, errorOutput, report[1]);
+    if (pid == 0) becomeChild(program.c_str(), args.data(), limits, parent, devNull, output, report[1]);
     const int forkError = errno;
     ::close(devNull);
     ::close(report[1]);

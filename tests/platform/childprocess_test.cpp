@@ -129,7 +129,7 @@ TEST(ChildProcess, DiesWithTheProgramThatStartedIt) {
     EXPECT_TRUE(goneWithin(pid_t(std::stoi(testenv::readFile(pidFile))), std::chrono::seconds(5)));
 }
 
-TEST(ChildProcess, StandardErrorGoesWhereAsked) {
+TEST(ChildProcess, OutputGoesWhereAsked) {
     testenv::TempDir dir;
     const std::string log = dir.file("log");
     const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -138,7 +138,7 @@ TEST(ChildProcess, StandardErrorGoesWhereAsked) {
     ASSERT_EQ(child.start({"/bin/sh", "-c", "echo out; echo err >&2"}, {}, fd), 0);
     ::close(fd);
     EXPECT_EQ(child.wait(), 0);
-    EXPECT_EQ(testenv::readFile(log), "err\n");
+    EXPECT_EQ(testenv::readFile(log), "out\nerr\n");
 }
 
 }  // namespace

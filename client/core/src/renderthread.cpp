@@ -36,8 +36,9 @@ void RenderThread::cancel() {
 
 namespace {
 
-// The processor's messages, kept out of sight in an unnamed file: only the
-// tail is read, to tell why it stopped.
+// The processor's messages (it writes its errors to standard output), kept
+// out of sight in an unnamed file: only the tail is read, to tell why it
+// stopped.
 platform::UniqueFd errorLog() {
     return platform::UniqueFd(::open(platform::tempDirectory().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
 }

@@ -36,10 +36,10 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     // Starts argv (looked up in PATH when it has no '/') with standard input
-    // and output on /dev/null and standard error on errorOutput (/dev/null
-    // when -1; our other descriptors are close-on-exec). Returns 0, or the
-    // errno why it could not be started.
-    int start(const std::vector<std::string>& argv, const Limits& limits = {}, int errorOutput = -1);
+    // on /dev/null and standard output and error on output (/dev/null when
+    // -1; our other descriptors are close-on-exec). Returns 0, or the errno
+    // why it could not be started.
+    int start(const std::vector<std::string>& argv, const Limits& limits = {}, int output = -1);
 
     // Blocks until the child has ended and reaps it; whatever it started
     // and left running is ended too. Returns 0 for an observed end
