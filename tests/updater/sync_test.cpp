@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace {
 
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testenv::fileTime;
 using testenv::writeFileWithTime;
 
@@ -48,6 +50,14 @@ protected:
 
     zsync::FtpConfig config(const std::string& address) const {
         return {address, testenv::FtpServer::kUser, testenv::FtpServer::kPassword, {{local, "/pub/bin"}}};
+    }
+
+    // The downloads' temporary files still in $TMPDIR.
+    std::vector<std::string> leftTemporaries() const {
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(machine.dir().file("tmp")))
+            if (entry.path().filename().string().rfind("ima", 0) == 0) left.push_back(entry.path());
+        return left;
     }
 
     const RecordingObserver::Row* row(const std::string& remote) const {
@@ -98,8 +108,7 @@ TEST_F(Sync, ComparesTimesAndReplacesTheNewerFiles) {
     EXPECT_THAT(observer.texts, Contains("Current dir.=/pub/bin"));
     EXPECT_THAT(observer.texts, Contains("Got 1 files, 37 bytes."));
     EXPECT_EQ(observer.texts.back(), "");
-    for (const auto& entry : fs::directory_iterator(machine.dir().file("tmp")))
-        EXPECT_NE(entry.path().filename().string().rfind("ima", 0), 0u) << "no temporary file stays: " << entry.path();
+    EXPECT_THAT(leftTemporaries(), IsEmpty());
 
     // A second run finds everything up to date.
     RecordingObserver again;
@@ -189,6 +198,7 @@ TEST_F(Sync, ACutDownloadLeavesTheLocalFileUnchanged) {
     ASSERT_FALSE(observer.errors.empty());
     EXPECT_THAT(observer.errors[0], HasSubstr("InternetReadFile: System error 12030"));
     EXPECT_GE(outcome.failures, 1);
+    EXPECT_THAT(leftTemporaries(), IsEmpty());
 }
 
 TEST_F(Sync, AStopEndsTheRunAtTheNextChunk) {
@@ -203,6 +213,18 @@ TEST_F(Sync, AStopEndsTheRunAtTheNextChunk) {
     EXPECT_TRUE(observer.errors.empty());
     EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "old");
     EXPECT_EQ(observer.labels.back(), "Synchronizing 2 files, 1048594 bytes") << "no Done. after a stop";
+    EXPECT_THAT(leftTemporaries(), IsEmpty());
+}
+
+TEST_F(Sync, AnExceptionDuringADownloadLeavesNoTemporaryFile) {
+    testenv::FtpServer server(remote);
+    observer.onStatus = [&](const std::string& status) {
+        if (status.rfind("Got ", 0) == 0) throw std::runtime_error("observer failed");
+    };
+    zsync::Synchronizer sync(config(server.address()), observer);
+    EXPECT_THROW(sync.run(), std::runtime_error);
+    EXPECT_THAT(leftTemporaries(), IsEmpty());
+    EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "old");
 }
 
 TEST_F(Sync, ALockedFileIsScheduledForTheNextStart) {

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <utility>
 
 namespace zsync {
 
@@ -40,22 +42,39 @@ void splitServer(const std::string& server, std::string& host, long& port) {
 
 }  // namespace
 
+// libcurl is C: an exception must not cross it. A callback's exception is
+// kept, its transfer ended (0 bytes taken), and the exception thrown again
+// once libcurl has returned.
+template <typename Body>
+size_t guarded(std::exception_ptr& caught, Body&& body) {
+    try {
+        return body();
+    } catch (...) {
+        caught = std::current_exception();
+        return 0;
+    }
+}
+
 struct FtpSession::Impl {
     CURL* curl = nullptr;
     std::string base;   // "ftp://host:port/"
     std::string lastResponse;
     const std::atomic<bool>& stop;
     bool noMlsd = false;
+    std::exception_ptr caught;
 
     explicit Impl(const std::atomic<bool>& s) : stop(s) {}
 
     // What a transfer writes that nobody asked for (MDTM's header lines).
     static size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
-    static size_t onHeader(char* data, size_t size, size_t count, void* self) {
-        std::string line(data, size * count);
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-        if (!line.empty()) static_cast<Impl*>(self)->lastResponse = line;
-        return size * count;
+    static size_t onHeader(char* data, size_t size, size_t count, void* p) {
+        auto* self = static_cast<Impl*>(p);
+        return guarded(self->caught, [&] {
+            std::string line(data, size * count);
+            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+            if (!line.empty()) self->lastResponse = line;
+            return size * count;
+        });
     }
     static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         return static_cast<Impl*>(self)->stop.load() ? 1 : 0;
@@ -96,6 +115,7 @@ struct FtpSession::Impl {
         setup(curl);
         lastResponse.clear();
         const CURLcode code = curl_easy_perform(curl);
+        if (caught) std::rethrow_exception(std::exchange(caught, nullptr));
         if (code == CURLE_OK) return true;
         failure.curlCode = int(code);
 
@@ -200,24 +220,27 @@ namespace {
 struct DownloadSink {
     int fd;
     const std::function<bool(std::size_t)>* chunk;
+    std::exception_ptr* caught;
     bool gotData = false;
     bool writeFailed = false;
 };
 size_t writeToFile(char* data, size_t size, size_t count, void* p) {
     auto* sink = static_cast<DownloadSink*>(p);
-    const size_t n = size * count;
-    sink->gotData = true;
-    if (!platform::writeAll(sink->fd, data, n)) {
-        sink->writeFailed = true;
-        return 0;
-    }
-    return (*sink->chunk)(n) ? n : 0;
+    return guarded(*sink->caught, [&]() -> size_t {
+        const size_t n = size * count;
+        sink->gotData = true;
+        if (!platform::writeAll(sink->fd, data, n)) {
+            sink->writeFailed = true;
+            return 0;
+        }
+        return (*sink->chunk)(n) ? n : 0;
+    });
 }
 }  // namespace
 
 bool FtpSession::download(const std::string& path, int fd, const std::function<bool(std::size_t)>& chunk,
                           FtpFailure& failure, bool& gotData) {
-    DownloadSink sink{fd, &chunk};
+    DownloadSink sink{fd, &chunk, &impl_->caught};
     const bool ok = impl_->perform(impl_->url(path, false), failure, [&](CURL* c) {
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &writeToFile);
         curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);

@@ -4,6 +4,7 @@
 #include "ftp_session.h"
 #include "internet_errors.h"
 #include "local_files.h"
+#include "temporary_file.h"
 
 #include <zplatform/fd.h>
 #include <zplatform/runonce.h>
@@ -193,19 +194,14 @@ private:
         for (auto& row : outcome_.rows) {
             if (stop_.load()) return;
             if (!row.toBeUpdated) continue;
-            const std::string temp = platform::createUniqueTempFile(tempDir, "ima");
-            if (temp.empty()) {
+            TemporaryFile temp(tempDir, "ima");
+            if (!temp.ok()) {
                 observer_.message("GetTempFileName() failed.");
                 continue;
             }
-            platform::UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW));
-            if (!fd.ok()) {
-                observer_.message("CreateFile(TEMP) failed.");
-                return;
-            }
             observer_.selectRow(std::size_t(&row - outcome_.rows.data()));
-            if (!fetch(row, fd.get(), phaseBytes)) continue;
-            if (!fd.close()) {
+            if (!fetch(row, temp.fd(), phaseBytes)) continue;
+            if (!temp.close()) {
                 observer_.message("CreateFile(TEMP) failed.");
                 continue;
             }
@@ -241,7 +237,7 @@ private:
         return true;
     }
 
-    void install(SyncRow& row, const std::string& temp) {
+    void install(SyncRow& row, TemporaryFile& temp) {
         setStatus(row, "Updated");
         observer_.setIcon(RowIcon::Updated);
         if (lockedByAnother(row.localPath)) {
@@ -249,14 +245,12 @@ private:
             return;
         }
         const bool running = inUseByRunningProgram(row.localPath);
-        if (!platform::installFileCopy(temp, row.localPath, row.remoteTime)) {
+        if (!platform::installFileCopy(temp.path(), row.localPath, row.remoteTime)) {
             const int error = errno;
             ++outcome_.failures;
             observer_.message("Copy for " + row.localPath + " failed. Error " + std::to_string(error));
-            ::unlink(temp.c_str());
             return;
         }
-        ::unlink(temp.c_str());
         ++outcome_.replaced;
         if (running) outcome_.restartNeeded = true;
     }
@@ -264,15 +258,17 @@ private:
     // The file goes in place at the client's next start, with the server's
     // time. It waits beside the file it replaces: the temporary directory
     // may be emptied by the very restart the user is asked for.
-    void schedule(SyncRow& row, const std::string& temp) {
-        std::string waiting = stageBeside(row.localPath, temp, row.remoteTime);
-        if (waiting.empty()) {
-            waiting = temp;
+    void schedule(SyncRow& row, TemporaryFile& temp) {
+        std::string waiting = stageBeside(row.localPath, temp.path(), row.remoteTime);
+        const bool staged = !waiting.empty();
+        if (!staged) {
+            waiting = temp.path();
             const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(row.remoteTime), 0}};
-            ::utimensat(AT_FDCWD, temp.c_str(), times, 0);
+            ::utimensat(AT_FDCWD, waiting.c_str(), times, 0);
         }
         platform::ScheduleFailure why{};
         if (platform::scheduleCopy(kRunOncePrefix, {waiting, row.localPath}, why)) {
+            if (!staged) temp.keep();
             outcome_.restartNeeded = true;
             ++outcome_.replaced;
             return;
@@ -281,11 +277,11 @@ private:
         observer_.message(why == platform::ScheduleFailure::OpenKey ? "Failed to open registry RunOnce key."
                                                                     : "Failed to update registry RunOnce key.");
         observer_.message("Failed to add registry RunOnce subkey.");
-        ::unlink(waiting.c_str());
+        if (staged) ::unlink(waiting.c_str());
     }
 
-    // A copy of temp as ".<name>.update-XXXXXX" in local's directory (temp is
-    // then removed); empty when it cannot be made there.
+    // A copy of temp as ".<name>.update-XXXXXX" in local's directory; empty
+    // when it cannot be made there.
     static std::string stageBeside(const std::string& local, const std::string& temp, std::int64_t time) {
         const auto slash = local.find_last_of('/');
         const std::string dir = slash == std::string::npos ? "." : local.substr(0, slash);
@@ -296,7 +292,6 @@ private:
             ::unlink(staged.c_str());
             return {};
         }
-        ::unlink(temp.c_str());
         return staged;
     }
 
