@@ -14,6 +14,7 @@
 
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -182,6 +183,30 @@ TEST_F(Sync, HostileNamesNeverLeaveTheLocalRoot) {
     EXPECT_FALSE(fs::exists(files.file("x")));
     EXPECT_FALSE(fs::exists(local + "/..\\x"));
     EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "newer on the server");
+}
+
+// The most memory this process has held so far, in KiB.
+long peakKilobytes() {
+    struct rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The server sends up to 128 MiB as one listing; the run takes no more than
+// the bound, keeps no more than that, and stops, naming the directory.
+TEST_F(Sync, AListingWithoutEndStopsTheRunAtTheBound) {
+    const long before = peakKilobytes();
+    for (const char* scenario : {"endless-mlsd", "endless-list", "endless-line"}) {
+        SCOPED_TRACE(scenario);
+        testenv::FtpServer server(testenv::FtpServer::Hostile{scenario});
+        RecordingObserver o;
+        const auto outcome = zsync::Synchronizer(config(server.address()), o).run();
+        EXPECT_LT(peakKilobytes() - before, 64 * 1024) << "KiB more at the peak";
+        EXPECT_THAT(o.messages, ElementsAre("The listing of /pub/bin is larger than 8388608 bytes; the update stops."));
+        EXPECT_EQ(o.labels.back(), "Update stopped");
+        EXPECT_TRUE(o.rows.empty());
+        EXPECT_EQ(outcome.failures, 1);
+    }
 }
 
 TEST_F(Sync, ACutDownloadLeavesTheLocalFileUnchanged) {

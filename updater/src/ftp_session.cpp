@@ -171,35 +171,40 @@ bool FtpSession::connect(FtpFailure& failure) {
 }
 
 namespace {
-size_t appendTo(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
-    return size * count;
+struct ListingSink {
+    ListingStream stream;
+    std::exception_ptr* caught;
+};
+size_t feedListing(char* data, size_t size, size_t count, void* p) {
+    auto* sink = static_cast<ListingSink*>(p);
+    return guarded(*sink->caught, [&]() -> size_t {
+        return sink->stream.feed(std::string_view(data, size * count)) ? size * count : 0;
+    });
 }
 }  // namespace
 
-bool FtpSession::list(const std::string& dir, std::vector<RemoteEntry>& entries, FtpFailure& failure) {
+bool FtpSession::list(const std::string& dir, std::uint64_t maxBytes, std::vector<RemoteEntry>& entries,
+                      FtpFailure& failure) {
     const std::string target = impl_->url(dir, true);
-    std::string listing;
-    const auto collect = [&](const char* command) {
-        return [&, command](CURL* c) {
+    const auto listWith = [&](const char* command, ListingStream::LineParser parse) {
+        ListingSink sink{ListingStream(parse, maxBytes), &impl_->caught};
+        const bool ok = impl_->perform(target, failure, [&](CURL* c) {
             if (command) curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, command);
-            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &appendTo);
-            curl_easy_setopt(c, CURLOPT_WRITEDATA, &listing);
-        };
+            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &feedListing);
+            curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+        });
+        if (sink.stream.exceeded()) failure.exceeded = maxBytes;
+        if (ok) entries = sink.stream.finish();
+        return ok;
     };
     if (!impl_->noMlsd) {
-        if (impl_->perform(target, failure, collect("MLSD"))) {
-            entries = parseMlsd(listing);
-            return true;
-        }
+        if (listWith("MLSD", &parseMlsdLine)) return true;
         // 500/502: the server has no MLSD; anything else is a real failure.
         const auto& reply = failure.lastResponse;
-        if (reply.rfind("500", 0) != 0 && reply.rfind("502", 0) != 0) return false;
+        if (failure.exceeded || (reply.rfind("500", 0) != 0 && reply.rfind("502", 0) != 0)) return false;
         impl_->noMlsd = true;
     }
-    listing.clear();
-    if (!impl_->perform(target, failure, collect(nullptr))) return false;
-    entries = parseUnixList(listing);
+    if (!listWith(nullptr, &parseUnixListLine)) return false;
     for (auto& entry : entries) {
         if (entry.directory) continue;
         const std::string path = dir.empty() || dir.back() == '/' ? dir + entry.name : dir + "/" + entry.name;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace zsync {
 struct FtpFailure {
     int curlCode = 0;
     std::string lastResponse;   // the server's last reply, for the extended error
+    // The transfer was ended because the server sent more than this.
+    std::optional<std::uint64_t> exceeded;
 };
 
 class FtpSession {
@@ -31,8 +34,10 @@ public:
     // Connects and logs in.
     bool connect(FtpFailure& failure);
     // Lists a directory (a path as the configuration writes it, relative to
-    // the login directory unless it begins with '/').
-    bool list(const std::string& dir, std::vector<RemoteEntry>& entries, FtpFailure& failure);
+    // the login directory unless it begins with '/'); a listing longer than
+    // maxBytes fails with failure.exceeded.
+    bool list(const std::string& dir, std::uint64_t maxBytes, std::vector<RemoteEntry>& entries,
+              FtpFailure& failure);
     // Downloads a file into fd; chunk is told the size of each piece written
     // and returns false to stop. gotData tells whether anything came.
     bool download(const std::string& path, int fd, const std::function<bool(std::size_t)>& chunk,

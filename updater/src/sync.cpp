@@ -59,8 +59,8 @@ bool unsafeName(const std::string& name) {
 
 class Synchronizer::Run {
 public:
-    Run(const FtpConfig& config, SyncObserver& observer, const std::atomic<bool>& stop)
-        : config_(config), observer_(observer), stop_(stop),
+    Run(const FtpConfig& config, const SyncLimits& limits, SyncObserver& observer, const std::atomic<bool>& stop)
+        : config_(config), limits_(limits), observer_(observer), stop_(stop),
           session_(config.server, config.user, config.password, stop) {}
 
     SyncOutcome go() {
@@ -79,8 +79,13 @@ public:
         outcome_.connected = true;
         observer_.setLabel("Retrieving list of files...");
         for (const auto& root : config_.roots) {
-            if (stop_.load()) break;
+            if (halted()) break;
             listRoot(root);
+        }
+        if (halted_) {
+            observer_.setLabel("Update stopped");
+            observer_.setWorking(false, true);
+            return std::move(outcome_);
         }
         download();
         if (outcome_.restartNeeded) observer_.message(std::string(kRestartMessage));
@@ -101,29 +106,42 @@ private:
 
     void listRoot(const SyncRoot& root) {
         std::vector<RemoteEntry> entries;
-        FtpFailure failure;
-        if (!session_.list(root.remote, entries, failure)) {
-            internetError(FtpSession::cannotEnter(failure) ? "FtpSetCurrentDirectory" : "FtpFindFirstFile", failure);
-            return;
-        }
+        if (!list(root.remote, entries)) return;
         observer_.setText("Current dir.=" + root.remote);
         visit(root.remote, root.local, entries);
     }
 
     void listDirectory(const std::string& remote, const std::string& local) {
         std::vector<RemoteEntry> entries;
-        FtpFailure failure;
-        if (!session_.list(remote, entries, failure)) {
-            internetError(FtpSession::cannotEnter(failure) ? "FtpSetCurrentDirectory" : "FtpFindFirstFile", failure);
-            return;
-        }
-        visit(remote, local, entries);
+        if (list(remote, entries)) visit(remote, local, entries);
     }
+
+    // A listing longer than the bound halts the run: a server that sends one
+    // is not to be trusted with the rest.
+    bool list(const std::string& remote, std::vector<RemoteEntry>& entries) {
+        FtpFailure failure;
+        if (session_.list(remote, limits_.maxListingBytes, entries, failure)) return true;
+        if (failure.exceeded) {
+            halt("The listing of " + remote + " is larger than " + std::to_string(*failure.exceeded) +
+                 " bytes; the update stops.");
+        } else {
+            internetError(FtpSession::cannotEnter(failure) ? "FtpSetCurrentDirectory" : "FtpFindFirstFile", failure);
+        }
+        return false;
+    }
+
+    void halt(const std::string& why) {
+        ++outcome_.failures;
+        halted_ = true;
+        observer_.message(why);
+    }
+
+    bool halted() const { return halted_ || stop_.load(); }
 
     void visit(const std::string& remoteDir, const std::string& localDir, const std::vector<RemoteEntry>& entries) {
         std::vector<std::pair<std::string, std::string>> descend;
         for (const auto& entry : entries) {
-            if (stop_.load()) return;
+            if (halted()) return;
             if (entry.name.empty() || entry.name == "." || entry.name == "..") continue;
             const std::string remote = joinRemote(remoteDir, entry.name);
             observer_.setText(remote);
@@ -144,7 +162,7 @@ private:
             fileRow(remote, local, entry);
         }
         for (const auto& [remote, local] : descend) {
-            if (stop_.load()) return;
+            if (halted()) return;
             listDirectory(remote, local);
         }
     }
@@ -296,17 +314,19 @@ private:
     }
 
     const FtpConfig& config_;
+    const SyncLimits& limits_;
     SyncObserver& observer_;
     const std::atomic<bool>& stop_;
     FtpSession session_;
     SyncOutcome outcome_;
     std::string label_;
+    bool halted_ = false;
 };
 
-Synchronizer::Synchronizer(FtpConfig config, SyncObserver& observer)
-    : config_(std::move(config)), observer_(observer) {}
+Synchronizer::Synchronizer(FtpConfig config, SyncObserver& observer, SyncLimits limits)
+    : config_(std::move(config)), limits_(limits), observer_(observer) {}
 Synchronizer::~Synchronizer() = default;
 
-SyncOutcome Synchronizer::run() { return Run(config_, observer_, stop_).go(); }
+SyncOutcome Synchronizer::run() { return Run(config_, limits_, observer_, stop_).go(); }
 
 }  // namespace zsync

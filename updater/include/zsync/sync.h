@@ -75,9 +75,16 @@ std::string formatFileTime(std::int64_t seconds);
 // not specified.", "No data to match.") through the observer; false then.
 bool loadForSync(const std::string& iniPath, SyncObserver& observer, FtpConfig& config);
 
+// What a run takes from a server at the most: the server decides how long
+// its listings and files are.
+struct SyncLimits {
+    // One directory's listing; a longer one stops the run.
+    std::uint64_t maxListingBytes = std::uint64_t(8) << 20;
+};
+
 class Synchronizer {
 public:
-    Synchronizer(FtpConfig config, SyncObserver& observer);
+    Synchronizer(FtpConfig config, SyncObserver& observer, SyncLimits limits = {});
     ~Synchronizer();
     Synchronizer(const Synchronizer&) = delete;
     Synchronizer& operator=(const Synchronizer&) = delete;
@@ -91,6 +98,7 @@ public:
 private:
     class Run;
     FtpConfig config_;
+    SyncLimits limits_;
     SyncObserver& observer_;
     std::atomic<bool> stop_{false};
 };
