@@ -134,7 +134,7 @@ class Session:
             if args.scenario == "lying-reply":
                 self.reply("213 %d" % args.most)
             else:
-                self.reply("550 No size for you")
+                self.reply("502 SIZE not implemented")
         elif command == "MDTM":
             self.reply("213 20300101000000")
         elif command == "RETR":

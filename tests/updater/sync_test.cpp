@@ -209,6 +209,45 @@ TEST_F(Sync, AListingWithoutEndStopsTheRunAtTheBound) {
     }
 }
 
+// A lying server's file "big": what it announced (its listing, SIZE) bounds
+// what it may send, and a cap bounds a file it announced no size for. Past
+// the bound the download stops and nothing of it is kept.
+TEST_F(Sync, ADownloadNeverExceedsTheAnnouncedSize) {
+    struct Case {
+        const char* scenario;
+        std::uint64_t bound;
+        std::string status, message;
+    } cases[] = {
+        {"lying-size", 5, "Refused: more than the 5 bytes announced",
+         "Download of /pub/bin/big stopped: the server sent more than the 5 bytes it announced. Nothing of it was kept."},
+        {"lying-reply", 5, "Refused: more than the 5 bytes announced",
+         "Download of /pub/bin/big stopped: the server sent more than the 5 bytes it announced. Nothing of it was kept."},
+        {"no-size", 1 << 20, "Refused: more than 1048576 bytes, no size announced",
+         "Download of /pub/bin/big stopped: the server announced no size and sent more than 1048576 bytes. Nothing of "
+         "it was kept."},
+    };
+    zsync::SyncLimits limits;
+    limits.maxUnannouncedFileBytes = 1 << 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        testenv::FtpServer server(testenv::FtpServer::Hostile{c.scenario, std::uint64_t(64) << 20});
+        observer = RecordingObserver();
+        std::uint64_t most = 0;
+        observer.onStatus = [&](const std::string& status) {
+            if (status.rfind("Got ", 0) == 0) most = std::max<std::uint64_t>(most, std::stoull(status.substr(4)));
+        };
+        const auto outcome = zsync::Synchronizer(config(server.address()), observer, limits).run();
+        ASSERT_NE(row("/pub/bin/big"), nullptr);
+        EXPECT_EQ(row("/pub/bin/big")->columns[4], c.status);
+        EXPECT_THAT(observer.messages, ElementsAre(c.message));
+        EXPECT_THAT(observer.errors, IsEmpty());
+        EXPECT_LE(most, c.bound) << "bytes taken";
+        EXPECT_FALSE(fs::exists(local + "/big"));
+        EXPECT_THAT(leftTemporaries(), IsEmpty());
+        EXPECT_EQ(outcome.failures, 1);
+    }
+}
+
 TEST_F(Sync, ACutDownloadLeavesTheLocalFileUnchanged) {
     writeFileWithTime(remote + "/pub/bin/newer.txt", std::string(1 << 20, 'n'), kNew);
     testenv::FtpServer server(remote, {.slow = true});

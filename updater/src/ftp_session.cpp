@@ -223,33 +223,55 @@ bool FtpSession::list(const std::string& dir, std::uint64_t maxBytes, std::vecto
 
 namespace {
 struct DownloadSink {
+    CURL* curl;
     int fd;
-    const std::function<bool(std::size_t)>* chunk;
-    std::exception_ptr* caught;
+    const DownloadBound& bound;
+    const std::function<bool(std::size_t)>& chunk;
+    std::exception_ptr& caught;
+    std::uint64_t written = 0;
+    std::optional<std::uint64_t> limit{};   // known once the transfer has begun
+    bool limitAnnounced = false;
+    bool exceeded = false;
     bool gotData = false;
-    bool writeFailed = false;
+
+    // SIZE and the reply to RETR have come by the first piece of data.
+    void fixLimit() {
+        curl_off_t announced = -1;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        std::optional<std::uint64_t> smallest = bound.listed;
+        if (announced >= 0 && (!smallest || std::uint64_t(announced) < *smallest)) smallest = std::uint64_t(announced);
+        limitAnnounced = smallest.has_value();
+        limit = smallest.value_or(bound.unannouncedCap);
+    }
 };
 size_t writeToFile(char* data, size_t size, size_t count, void* p) {
     auto* sink = static_cast<DownloadSink*>(p);
-    return guarded(*sink->caught, [&]() -> size_t {
+    return guarded(sink->caught, [&]() -> size_t {
         const size_t n = size * count;
         sink->gotData = true;
-        if (!platform::writeAll(sink->fd, data, n)) {
-            sink->writeFailed = true;
+        if (!sink->limit) sink->fixLimit();
+        if (n > *sink->limit - sink->written) {
+            sink->exceeded = true;
             return 0;
         }
-        return (*sink->chunk)(n) ? n : 0;
+        if (!platform::writeAll(sink->fd, data, n)) return 0;
+        sink->written += n;
+        return sink->chunk(n) ? n : 0;
     });
 }
 }  // namespace
 
-bool FtpSession::download(const std::string& path, int fd, const std::function<bool(std::size_t)>& chunk,
-                          FtpFailure& failure, bool& gotData) {
-    DownloadSink sink{fd, &chunk, &impl_->caught};
+bool FtpSession::download(const std::string& path, const DownloadBound& bound, int fd,
+                          const std::function<bool(std::size_t)>& chunk, FtpFailure& failure, bool& gotData) {
+    DownloadSink sink{impl_->curl, fd, bound, chunk, impl_->caught};
     const bool ok = impl_->perform(impl_->url(path, false), failure, [&](CURL* c) {
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &writeToFile);
         curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
     });
+    if (sink.exceeded) {
+        failure.exceeded = sink.limit;
+        failure.sizeAnnounced = sink.limitAnnounced;
+    }
     gotData = sink.gotData;
     return ok;
 }

@@ -18,8 +18,18 @@ namespace zsync {
 struct FtpFailure {
     int curlCode = 0;
     std::string lastResponse;   // the server's last reply, for the extended error
-    // The transfer was ended because the server sent more than this.
+    // The transfer was ended because the server sent more than this; for a
+    // download, sizeAnnounced tells whether it was a size the server gave.
     std::optional<std::uint64_t> exceeded;
+    bool sizeAnnounced = false;
+};
+
+// What one download may bring: the smallest size announced for the file (in
+// its listing, or to SIZE or in the reply to RETR, as libcurl reads them),
+// or unannouncedCap where none was.
+struct DownloadBound {
+    std::optional<std::uint64_t> listed;
+    std::uint64_t unannouncedCap;
 };
 
 class FtpSession {
@@ -39,9 +49,11 @@ public:
     bool list(const std::string& dir, std::uint64_t maxBytes, std::vector<RemoteEntry>& entries,
               FtpFailure& failure);
     // Downloads a file into fd; chunk is told the size of each piece written
-    // and returns false to stop. gotData tells whether anything came.
-    bool download(const std::string& path, int fd, const std::function<bool(std::size_t)>& chunk,
-                  FtpFailure& failure, bool& gotData);
+    // and returns false to stop. A piece past the bound is not written: the
+    // download fails with failure.exceeded. gotData tells whether anything
+    // came.
+    bool download(const std::string& path, const DownloadBound& bound, int fd,
+                  const std::function<bool(std::size_t)>& chunk, FtpFailure& failure, bool& gotData);
 
     // Whether a listing failed because the directory could not be entered.
     static bool cannotEnter(const FtpFailure& failure);

@@ -16,6 +16,11 @@ bool number(std::string_view s, T& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
+std::optional<std::uint64_t> size(std::string_view s) {
+    std::uint64_t n = 0;
+    return number(s, n) ? std::optional(n) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> parseFtpTime(std::string_view text) {
@@ -53,7 +58,7 @@ std::optional<RemoteEntry> parseMlsdLine(std::string_view line) {
         if (eq == std::string_view::npos) continue;
         const auto name = fact.substr(0, eq), value = fact.substr(eq + 1);
         if (platform::equalsNoCase(name, "type")) type = value;
-        else if (platform::equalsNoCase(name, "size")) number(value, entry.size);
+        else if (platform::equalsNoCase(name, "size")) entry.size = size(value);
         else if (platform::equalsNoCase(name, "modify")) entry.modified = parseFtpTime(value).value_or(0);
     }
     if (platform::equalsNoCase(type, "dir")) entry.directory = true;
@@ -81,7 +86,8 @@ std::optional<RemoteEntry> parseUnixListLine(std::string_view line) {
     RemoteEntry entry;
     entry.name = std::string(rest.substr(1));
     entry.directory = line[0] == 'd';
-    if (!number(fields[4], entry.size)) return std::nullopt;
+    entry.size = size(fields[4]);
+    if (!entry.size) return std::nullopt;
     return entry;
 }
 

@@ -14,7 +14,7 @@ namespace zsync {
 struct RemoteEntry {
     std::string name;
     bool directory = false;
-    std::uint64_t size = 0;
+    std::optional<std::uint64_t> size;   // as the server announced it, if it did
     std::int64_t modified = 0;   // seconds since 1970, UTC; 0 when not known
 };
 

@@ -187,9 +187,9 @@ private:
         observer_.addColumn(row.status);
         observer_.setIcon(row.toBeUpdated ? RowIcon::ToBeUpdated : RowIcon::UpToDate);
         if (row.toBeUpdated) {
-            observer_.addColumn(std::to_string(row.size));
+            observer_.addColumn(row.size ? std::to_string(*row.size) : "");
             ++outcome_.toBeUpdated;
-            outcome_.byteSum += std::uint32_t(row.size);
+            outcome_.byteSum += std::uint32_t(row.size.value_or(0));
         }
         outcome_.rows.push_back(std::move(row));
     }
@@ -238,7 +238,8 @@ private:
             setStatus(row, "Updating...");
             observer_.setIcon(RowIcon::Updating);
         };
-        const bool ok = session_.download(row.remotePath, fd, [&](std::size_t n) {
+        const DownloadBound bound{row.size, limits_.maxUnannouncedFileBytes};
+        const bool ok = session_.download(row.remotePath, bound, fd, [&](std::size_t n) {
             showUpdating();
             fileBytes += n;
             phaseBytes += n;
@@ -248,11 +249,26 @@ private:
             return !stop_.load();
         }, failure, gotData);
         if (!ok) {
-            if (!stop_.load()) internetError(gotData ? "InternetReadFile" : "FtpOpenFile", failure);
+            if (failure.exceeded) refuseOversize(row, failure);
+            else if (!stop_.load()) internetError(gotData ? "InternetReadFile" : "FtpOpenFile", failure);
             return false;
         }
         showUpdating();
         return true;
+    }
+
+    void refuseOversize(SyncRow& row, const FtpFailure& failure) {
+        const std::string bytes = std::to_string(*failure.exceeded);
+        ++outcome_.failures;
+        if (failure.sizeAnnounced) {
+            setStatus(row, "Refused: more than the " + bytes + " bytes announced");
+            observer_.message("Download of " + row.remotePath + " stopped: the server sent more than the " + bytes +
+                              " bytes it announced. Nothing of it was kept.");
+        } else {
+            setStatus(row, "Refused: more than " + bytes + " bytes, no size announced");
+            observer_.message("Download of " + row.remotePath + " stopped: the server announced no size and sent more than " +
+                              bytes + " bytes. Nothing of it was kept.");
+        }
     }
 
     void install(SyncRow& row, TemporaryFile& temp) {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ struct SyncRow {
     std::int64_t remoteTime = 0;   // seconds since 1970, UTC
     std::string localPath;
     std::int64_t localTime = 0;    // 0: not existing
-    std::uint64_t size = 0;
+    std::optional<std::uint64_t> size;   // as the listing announced it, if it did
     bool toBeUpdated = false;
     std::string status;
 };
@@ -80,6 +81,9 @@ bool loadForSync(const std::string& iniPath, SyncObserver& observer, FtpConfig& 
 struct SyncLimits {
     // One directory's listing; a longer one stops the run.
     std::uint64_t maxListingBytes = std::uint64_t(8) << 20;
+    // A file the server announced no size for, neither in its listing nor
+    // to SIZE; a file never brings more than the size announced.
+    std::uint64_t maxUnannouncedFileBytes = std::uint64_t(256) << 20;
 };
 
 class Synchronizer {
