@@ -248,6 +248,42 @@ TEST_F(Sync, ADownloadNeverExceedsTheAnnouncedSize) {
     }
 }
 
+// Links inside the local root lead nowhere the updater writes: a directory
+// that is a link is not entered, a file that is a link is replaced as a
+// name, and a directory swapped for a link during the run is refused.
+TEST_F(Sync, NothingIsWrittenThroughALocalLink) {
+    const std::string outside = files.file("outside");
+    fs::create_directories(outside + "/dir");
+    writeFileWithTime(outside + "/target.txt", "outside", kOld);
+    fs::create_directories(remote + "/pub/bin/linkdir");
+    writeFileWithTime(remote + "/pub/bin/linkdir/planted.txt", "planted", kNew);
+    writeFileWithTime(remote + "/pub/bin/linkfile.txt", "new contents", kNew);
+    fs::create_directory_symlink(outside + "/dir", local + "/linkdir");
+    fs::create_symlink(outside + "/target.txt", local + "/linkfile.txt");
+    observer.onStatus = [&](const std::string& status) {
+        if (status == "Updating..." && observer.rows[observer.current].columns[0] == "/pub/bin/sub/fresh.txt") {
+            fs::rename(local + "/sub", local + "/sub.before");
+            fs::create_directory_symlink(outside + "/dir", local + "/sub");
+        }
+    };
+    testenv::FtpServer server(remote);
+    const auto outcome = zsync::Synchronizer(config(server.address()), observer).run();
+
+    ASSERT_NE(row("/pub/bin/linkdir"), nullptr);
+    EXPECT_EQ(row("/pub/bin/linkdir")->columns[4], "Skipped: local link");
+    EXPECT_EQ(row("/pub/bin/linkdir/planted.txt"), nullptr);
+    EXPECT_EQ(testenv::readFile(outside + "/target.txt"), "outside");
+    EXPECT_FALSE(fs::is_symlink(local + "/linkfile.txt"));
+    EXPECT_EQ(testenv::readFile(local + "/linkfile.txt"), "new contents");
+    EXPECT_EQ(row("/pub/bin/sub/fresh.txt")->columns[4], "Refused: outside the local root");
+    EXPECT_THAT(observer.messages,
+                ElementsAre("Refused to write " + local + "/sub/fresh.txt: a directory on its way is a link."));
+    EXPECT_TRUE(fs::is_empty(outside + "/dir")) << "nothing lands outside the root";
+    EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "newer on the server") << "the rest goes on";
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_THAT(leftTemporaries(), IsEmpty());
+}
+
 TEST_F(Sync, ACutDownloadLeavesTheLocalFileUnchanged) {
     writeFileWithTime(remote + "/pub/bin/newer.txt", std::string(1 << 20, 'n'), kNew);
     testenv::FtpServer server(remote, {.slow = true});

@@ -4,6 +4,7 @@
 #include "ftp_session.h"
 #include "internet_errors.h"
 #include "local_files.h"
+#include "local_tree.h"
 #include "temporary_file.h"
 
 #include <zplatform/fd.h>
@@ -108,12 +109,12 @@ private:
         std::vector<RemoteEntry> entries;
         if (!list(root.remote, entries)) return;
         observer_.setText("Current dir.=" + root.remote);
-        visit(root.remote, root.local, entries);
+        visit(root, root.remote, "", entries);
     }
 
-    void listDirectory(const std::string& remote, const std::string& local) {
+    void listDirectory(const SyncRoot& root, const std::string& remote, const std::string& relative) {
         std::vector<RemoteEntry> entries;
-        if (list(remote, entries)) visit(remote, local, entries);
+        if (list(remote, entries)) visit(root, remote, relative, entries);
     }
 
     // A listing longer than the bound halts the run: a server that sends one
@@ -138,46 +139,55 @@ private:
 
     bool halted() const { return halted_ || stop_.load(); }
 
-    void visit(const std::string& remoteDir, const std::string& localDir, const std::vector<RemoteEntry>& entries) {
-        std::vector<std::pair<std::string, std::string>> descend;
+    // One remote directory's entries against the local directory at
+    // relativeDir below the root.
+    void visit(const SyncRoot& root, const std::string& remoteDir, const std::string& relativeDir,
+               const std::vector<RemoteEntry>& entries) {
+        const LocalDirectory here(root.local, relativeDir);
+        std::vector<std::pair<std::string, std::string>> descend;   // remote, relative
         for (const auto& entry : entries) {
             if (halted()) return;
             if (entry.name.empty() || entry.name == "." || entry.name == "..") continue;
             const std::string remote = joinRemote(remoteDir, entry.name);
             observer_.setText(remote);
             if (unsafeName(entry.name)) {
-                skipRow(remote, entry);
+                skipRow(remote, entry, "", kUnsafeNameStatus);
                 continue;
             }
-            const std::string local = platform::joinPath(localDir, entry.name);
-            if (entry.directory) {
-                struct stat st;
-                if (::stat(local.c_str(), &st) == 0) {
-                    if (S_ISDIR(st.st_mode)) descend.emplace_back(remote, local);
-                } else if (::mkdir(local.c_str(), 0777) == 0) {
-                    descend.emplace_back(remote, local);
-                }
+            const std::string relative = platform::joinPath(relativeDir, entry.name);
+            const std::string local = platform::joinPath(root.local, relative);
+            if (!entry.directory) {
+                fileRow(remote, root.local, local, entry);
                 continue;
             }
-            fileRow(remote, local, entry);
+            switch (here.kind(entry.name)) {
+            case LocalKind::Missing:
+                if (here.makeDirectory(entry.name)) descend.emplace_back(remote, relative);
+                break;
+            case LocalKind::Directory: descend.emplace_back(remote, relative); break;
+            case LocalKind::Link: skipRow(remote, entry, local, kLocalLinkStatus); break;
+            case LocalKind::Other: break;   // a local file keeps the name
+            }
         }
-        for (const auto& [remote, local] : descend) {
+        for (const auto& [remote, relative] : descend) {
             if (halted()) return;
-            listDirectory(remote, local);
+            listDirectory(root, remote, relative);
         }
     }
 
-    void skipRow(const std::string& remote, const RemoteEntry& entry) {
+    void skipRow(const std::string& remote, const RemoteEntry& entry, const std::string& local,
+                 std::string_view status) {
         observer_.addRow(remote);
         observer_.addColumn(formatFileTime(entry.modified));
+        observer_.addColumn(local);
         observer_.addColumn("");
-        observer_.addColumn("");
-        observer_.addColumn(std::string(kUnsafeNameStatus));
-        outcome_.rows.push_back({remote, entry.modified, {}, 0, entry.size, false, std::string(kUnsafeNameStatus)});
+        observer_.addColumn(std::string(status));
+        outcome_.rows.push_back({remote, entry.modified, {}, 0, entry.size, false, std::string(status), {}});
     }
 
-    void fileRow(const std::string& remote, const std::string& local, const RemoteEntry& entry) {
-        SyncRow row{remote, entry.modified, local, localFileTime(local), entry.size, false, {}};
+    void fileRow(const std::string& remote, const std::string& localRoot, const std::string& local,
+                 const RemoteEntry& entry) {
+        SyncRow row{remote, entry.modified, local, localFileTime(local), entry.size, false, {}, localRoot};
         row.toBeUpdated = row.localTime < row.remoteTime;
         row.status = row.toBeUpdated ? "To be updated" : "Up to date";
         observer_.addRow(remote);
@@ -271,38 +281,68 @@ private:
         }
     }
 
+    // The file is put in place through its directory as opened below the
+    // root: a link on the way, put there since the listing, is refused.
     void install(SyncRow& row, TemporaryFile& temp) {
         setStatus(row, "Updated");
         observer_.setIcon(RowIcon::Updated);
-        if (lockedByAnother(row.localPath)) {
-            schedule(row, temp);
+        const auto [relativeDir, name] = splitBelowRoot(row);
+        const LocalDirectory dir(row.localRoot, relativeDir);
+        if (!dir.ok()) {
+            if (!dir.linkOnTheWay()) {
+                copyFailed(row, errno);
+                return;
+            }
+            ++outcome_.failures;
+            setStatus(row, std::string(kOutsideRootStatus));
+            observer_.message("Refused to write " + row.localPath + ": a directory on its way is a link.");
             return;
         }
-        const bool running = inUseByRunningProgram(row.localPath);
-        if (!platform::installFileCopy(temp.path(), row.localPath, row.remoteTime)) {
-            const int error = errno;
-            ++outcome_.failures;
-            observer_.message("Copy for " + row.localPath + " failed. Error " + std::to_string(error));
+        const std::string target = platform::joinPath(dir.path(), name);
+        if (lockedByAnother(target)) {
+            schedule(row, temp, dir, name);
+            return;
+        }
+        const bool running = inUseByRunningProgram(target);
+        if (!platform::installFileCopy(temp.path(), target, row.remoteTime)) {
+            copyFailed(row, errno);
             return;
         }
         ++outcome_.replaced;
         if (running) outcome_.restartNeeded = true;
     }
 
+    void copyFailed(const SyncRow& row, int error) {
+        ++outcome_.failures;
+        observer_.message("Copy for " + row.localPath + " failed. Error " + std::to_string(error));
+    }
+
+    // The directory below the root and the name of a row's local file.
+    static std::pair<std::string, std::string> splitBelowRoot(const SyncRow& row) {
+        std::string relative = row.localPath.substr(row.localRoot.size());
+        if (!relative.empty() && relative.front() == '/') relative.erase(0, 1);
+        const auto slash = relative.find_last_of('/');
+        if (slash == std::string::npos) return {"", relative};
+        return {relative.substr(0, slash), relative.substr(slash + 1)};
+    }
+
     // The file goes in place at the client's next start, with the server's
     // time. It waits beside the file it replaces: the temporary directory
     // may be emptied by the very restart the user is asked for.
-    void schedule(SyncRow& row, TemporaryFile& temp) {
-        std::string waiting = stageBeside(row.localPath, temp.path(), row.remoteTime);
-        const bool staged = !waiting.empty();
-        if (!staged) {
-            waiting = temp.path();
+    void schedule(SyncRow& row, TemporaryFile& temp, const LocalDirectory& dir, const std::string& name) {
+        const std::string staged = stageBeside(dir, name, temp.path(), row.remoteTime);
+        std::string waiting = temp.path();
+        if (staged.empty()) {
             const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(row.remoteTime), 0}};
             ::utimensat(AT_FDCWD, waiting.c_str(), times, 0);
+        } else {
+            // The next start finds it by the directory's own name.
+            const auto slash = row.localPath.find_last_of('/');
+            waiting = row.localPath.substr(0, slash + 1) + staged.substr(staged.find_last_of('/') + 1);
         }
         platform::ScheduleFailure why{};
         if (platform::scheduleCopy(kRunOncePrefix, {waiting, row.localPath}, why)) {
-            if (!staged) temp.keep();
+            if (staged.empty()) temp.keep();
             outcome_.restartNeeded = true;
             ++outcome_.replaced;
             return;
@@ -311,16 +351,14 @@ private:
         observer_.message(why == platform::ScheduleFailure::OpenKey ? "Failed to open registry RunOnce key."
                                                                     : "Failed to update registry RunOnce key.");
         observer_.message("Failed to add registry RunOnce subkey.");
-        if (staged) ::unlink(waiting.c_str());
+        if (!staged.empty()) ::unlink(staged.c_str());
     }
 
-    // A copy of temp as ".<name>.update-XXXXXX" in local's directory; empty
-    // when it cannot be made there.
-    static std::string stageBeside(const std::string& local, const std::string& temp, std::int64_t time) {
-        const auto slash = local.find_last_of('/');
-        const std::string dir = slash == std::string::npos ? "." : local.substr(0, slash);
-        const std::string name = slash == std::string::npos ? local : local.substr(slash + 1);
-        const std::string staged = platform::createUniqueTempFile(dir, "." + name + ".update-");
+    // A copy of temp as ".<name>.update-XXXXXX" in dir (its path through
+    // the open directory); empty when it cannot be made there.
+    static std::string stageBeside(const LocalDirectory& dir, const std::string& name, const std::string& temp,
+                                   std::int64_t time) {
+        const std::string staged = platform::createUniqueTempFile(dir.path(), "." + name + ".update-");
         if (staged.empty()) return {};
         if (!platform::installFileCopy(temp, staged, time)) {
             ::unlink(staged.c_str());

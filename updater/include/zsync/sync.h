@@ -21,6 +21,8 @@ enum class RowIcon { UpToDate = 0, ToBeUpdated = 1, Updating = 2, Updated = 3 };
 inline constexpr std::string_view kMessageCaption = "Upkeep";
 inline constexpr std::string_view kRestartMessage = "You need to restart your computer for some changes to take effect.";
 inline constexpr std::string_view kUnsafeNameStatus = "Skipped: unsafe name";
+inline constexpr std::string_view kLocalLinkStatus = "Skipped: local link";
+inline constexpr std::string_view kOutsideRootStatus = "Refused: outside the local root";
 inline constexpr std::string_view kRunOncePrefix = "Ftp";
 
 // Every report is ignored unless an observer takes it.
@@ -56,6 +58,7 @@ struct SyncRow {
     std::optional<std::uint64_t> size;   // as the listing announced it, if it did
     bool toBeUpdated = false;
     std::string status;
+    std::string localRoot;   // the configured root localPath lies below
 };
 
 struct SyncOutcome {
