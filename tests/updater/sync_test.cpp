@@ -28,6 +28,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testenv::fileTime;
 using testenv::writeFileWithTime;
 
@@ -108,7 +109,8 @@ TEST_F(Sync, ComparesTimesAndReplacesTheNewerFiles) {
     EXPECT_THAT(observer.texts, Contains("Server: " + server.address()));
     EXPECT_THAT(observer.texts, Contains("Current dir.=/pub/bin"));
     EXPECT_THAT(observer.texts, Contains("Got 1 files, 37 bytes."));
-    EXPECT_EQ(observer.texts.back(), "");
+    EXPECT_EQ(observer.texts[1], zsync::kClearPasswordWarning) << "said as soon as it is sent";
+    EXPECT_EQ(observer.texts.back(), zsync::kClearPasswordWarning) << "and still there at the end";
     EXPECT_THAT(leftTemporaries(), IsEmpty());
 
     // A second run finds everything up to date.
@@ -162,6 +164,8 @@ TEST_F(Sync, ConfigurationWithoutServerOrFilesStartsNothing) {
     } cases[] = {
         {"[Ftp]\nServer =127.0.0.1\n[Files]\n/a=/b\n", "Server not specified.", ""},
         {"[Ftp]\nServer=127.0.0.1:1\n[Files]\n", "No data to match.", "127.0.0.1:1"},
+        {"[Ftp]\nServer=127.0.0.1:1\nRequireEncryption=yes\n[Files]\n/a=/b\n",
+         "RequireEncryption in [Ftp] must be 0 or 1, not \"yes\".", "127.0.0.1:1"},
     };
     for (const auto& c : cases) {
         RecordingObserver o;
@@ -387,17 +391,45 @@ TEST_F(Sync, TheLoginIsProtectedWhereTheServerOffersTls) {
     ASSERT_EQ(made.exitCode, 0) << made.err;
     testenv::writeFile(cert, testenv::readFile(cert) + testenv::readFile(files.file("cert.pem")));
     testenv::ScopedEnv ca("ZENTROPE_FTP_CA_FILE", files.file("cert.pem"));
-    testenv::FtpServer server(remote, {.tlsCertificate = cert});
-    const auto outcome = zsync::Synchronizer(config(server.address()), observer).run();
+    for (const bool required : {false, true}) {
+        SCOPED_TRACE(required ? "RequireEncryption=1" : "TLS where offered");
+        writeFileWithTime(local + "/newer.txt", "old", kOld);
+        fs::remove_all(local + "/sub");
+        testenv::FtpServer server(remote, {.tlsCertificate = cert});
+        auto cfg = config(server.address());
+        cfg.requireEncryption = required;
+        RecordingObserver o;
+        const auto outcome = zsync::Synchronizer(cfg, o).run();
+        EXPECT_TRUE(o.errors.empty()) << o.errors[0];
+        EXPECT_EQ(outcome.replaced, 2);
+        EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "newer on the server");
+        EXPECT_THAT(o.texts, Not(Contains(zsync::kClearPasswordWarning)));
+        const auto log = server.log();
+        const auto auth = log.find("AUTH TLS"), pass = log.find("PASS");
+        ASSERT_NE(auth, std::string::npos) << log;
+        ASSERT_NE(pass, std::string::npos) << log;
+        EXPECT_LT(auth, pass) << "the password only after the upgrade";
+        EXPECT_NE(log.find("PROT P"), std::string::npos) << "the data is protected too";
+    }
+}
+
+// pyftpdlib without a certificate refuses AUTH TLS (the run that logs in all
+// the same says so: see above); RequireEncryption=1 sends it nothing.
+TEST_F(Sync, RequiredEncryptionKeepsThePasswordFromAServerWithoutTls) {
+    testenv::FtpServer server(remote);
+    auto strict = config(server.address());
+    strict.requireEncryption = true;
+    const auto outcome = zsync::Synchronizer(strict, observer).run();
+    EXPECT_FALSE(outcome.connected);
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_THAT(observer.messages, ElementsAre(std::string(zsync::kEncryptionRefusedMessage)));
     EXPECT_TRUE(observer.errors.empty()) << observer.errors[0];
-    EXPECT_EQ(outcome.replaced, 2);
-    EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "newer on the server");
+    EXPECT_EQ(observer.labels.back(), "Connection failed");
     const auto log = server.log();
-    const auto auth = log.find("AUTH TLS"), pass = log.find("PASS");
-    ASSERT_NE(auth, std::string::npos) << log;
-    ASSERT_NE(pass, std::string::npos) << log;
-    EXPECT_LT(auth, pass) << "the password only after the upgrade";
-    EXPECT_NE(log.find("PROT P"), std::string::npos) << "the data is protected too";
+    EXPECT_NE(log.find("AUTH TLS"), std::string::npos) << log;
+    EXPECT_EQ(log.find("USER"), std::string::npos) << log;
+    EXPECT_EQ(log.find("PASS"), std::string::npos) << log;
+    EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "old");
 }
 
 }  // namespace

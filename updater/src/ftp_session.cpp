@@ -61,6 +61,7 @@ struct FtpSession::Impl {
     std::string lastResponse;
     const std::atomic<bool>& stop;
     bool noMlsd = false;
+    bool loginInClear = false;   // of any connection of the session: libcurl may connect again
     std::exception_ptr caught;
 
     explicit Impl(const std::atomic<bool>& s) : stop(s) {}
@@ -73,8 +74,14 @@ struct FtpSession::Impl {
             std::string line(data, size * count);
             while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
             if (!line.empty()) self->lastResponse = line;
+            if (line.rfind("230", 0) == 0 && !self->controlEncrypted()) self->loginInClear = true;
             return size * count;
         });
+    }
+    // Asked during a transfer: libcurl lets go of the connection after it.
+    bool controlEncrypted() const {
+        const curl_tlssessioninfo* tls = nullptr;
+        return curl_easy_getinfo(curl, CURLINFO_TLS_SSL_PTR, &tls) == CURLE_OK && tls && tls->internals;
     }
     static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         return static_cast<Impl*>(self)->stop.load() ? 1 : 0;
@@ -124,13 +131,11 @@ struct FtpSession::Impl {
     }
 };
 
-FtpSession::FtpSession(const std::string& server, const std::string& user, const std::string& password,
-                       const std::atomic<bool>& stop)
-    : impl_(std::make_unique<Impl>(stop)) {
+FtpSession::FtpSession(const FtpConfig& config, const std::atomic<bool>& stop) : impl_(std::make_unique<Impl>(stop)) {
     static CurlGlobal global;
     std::string host;
     long port;
-    splitServer(server, host, port);
+    splitServer(config.server, host, port);
     impl_->base = "ftp://" + host + ":" + std::to_string(port) + "/";
     CURL* c = impl_->curl = curl_easy_init();
     if (!c) return;
@@ -138,7 +143,7 @@ FtpSession::FtpSession(const std::string& server, const std::string& user, const
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L);   // passive only: no PORT
     curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_MULTICWD));
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(config.requireEncryption ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
     if (const char* ca = std::getenv("ZENTROPE_FTP_CA_FILE"); ca && *ca) curl_easy_setopt(c, CURLOPT_CAINFO, ca);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
@@ -152,9 +157,9 @@ FtpSession::FtpSession(const std::string& server, const std::string& user, const
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, impl_.get());
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
-    if (!user.empty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, user.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, password.c_str());
+    if (!config.user.empty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, config.user.c_str());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, config.password.c_str());
     }
 }
 
@@ -274,6 +279,12 @@ bool FtpSession::download(const std::string& path, const DownloadBound& bound, i
     }
     gotData = sink.gotData;
     return ok;
+}
+
+bool FtpSession::loginInClear() const { return impl_->loginInClear; }
+
+bool FtpSession::encryptionRefused(const FtpFailure& failure) {
+    return failure.curlCode == int(CURLE_USE_SSL_FAILED);
 }
 
 bool FtpSession::cannotEnter(const FtpFailure& failure) {

@@ -1,9 +1,12 @@
 // One FTP connection for a whole run, through libcurl: passive mode, the
-// login protected by TLS where the server offers it, listings by MLSD (LIST
+// login protected by TLS where the server offers it (or always, where the
+// configuration requires it), listings by MLSD (LIST
 // and MDTM where the server has no MLSD), binary downloads.
 #pragma once
 
 #include "listing.h"
+
+#include <zsync/config.h>
 
 #include <atomic>
 #include <cstdint>
@@ -34,15 +37,18 @@ struct DownloadBound {
 
 class FtpSession {
 public:
-    // server is "host" or "host:port" ("[v6]:port" too); nothing is sent yet.
-    FtpSession(const std::string& server, const std::string& user, const std::string& password,
-               const std::atomic<bool>& stop);
+    // The configuration's server ("host" or "host:port", "[v6]:port" too),
+    // login and encryption; nothing is sent yet.
+    FtpSession(const FtpConfig& config, const std::atomic<bool>& stop);
     ~FtpSession();
     FtpSession(const FtpSession&) = delete;
     FtpSession& operator=(const FtpSession&) = delete;
 
     // Connects and logs in.
     bool connect(FtpFailure& failure);
+    // Whether a login of the session (libcurl logs in again after a cut
+    // transfer) went without TLS.
+    bool loginInClear() const;
     // Lists a directory (a path as the configuration writes it, relative to
     // the login directory unless it begins with '/'); a listing longer than
     // maxBytes fails with failure.exceeded.
@@ -57,6 +63,9 @@ public:
 
     // Whether a listing failed because the directory could not be entered.
     static bool cannotEnter(const FtpFailure& failure);
+    // Whether connecting failed because TLS was required and the server
+    // refused it.
+    static bool encryptionRefused(const FtpFailure& failure);
 
 private:
     struct Impl;

@@ -38,6 +38,10 @@ bool loadForSync(const std::string& iniPath, SyncObserver& observer, FtpConfig& 
         observer.message("Server not specified.");
         return false;
     }
+    if (!config.invalid.empty()) {
+        observer.message(config.invalid);
+        return false;
+    }
     if (config.roots.empty()) {
         observer.message("No data to match.");
         return false;
@@ -62,7 +66,7 @@ class Synchronizer::Run {
 public:
     Run(const FtpConfig& config, const SyncLimits& limits, SyncObserver& observer, const std::atomic<bool>& stop)
         : config_(config), limits_(limits), observer_(observer), stop_(stop),
-          session_(config.server, config.user, config.password, stop) {}
+          session_(config, stop) {}
 
     SyncOutcome go() {
         observer_.setWorking(true, false);
@@ -72,12 +76,17 @@ public:
         const bool connected = session_.connect(failure);
         observer_.setWorking(true, true);
         if (!connected) {
-            internetError("InternetConnect", failure);
+            if (FtpSession::encryptionRefused(failure)) {
+                ++outcome_.failures;
+                observer_.message(std::string(kEncryptionRefusedMessage));
+            } else {
+                internetError("InternetConnect", failure);
+            }
             observer_.setLabel("Connection failed");
-            observer_.setWorking(false, true);
-            return std::move(outcome_);
+            return finish();
         }
         outcome_.connected = true;
+        if (passwordInClear()) observer_.setText(std::string(kClearPasswordWarning));
         observer_.setLabel("Retrieving list of files...");
         for (const auto& root : config_.roots) {
             if (halted()) break;
@@ -85,21 +94,30 @@ public:
         }
         if (halted_) {
             observer_.setLabel("Update stopped");
-            observer_.setWorking(false, true);
-            return std::move(outcome_);
+            return finish();
         }
         download();
         if (outcome_.restartNeeded) observer_.message(std::string(kRestartMessage));
         outcome_.stopped = stop_.load();
         if (!outcome_.stopped) {
             observer_.setLabel("Done. " + label_);
-            observer_.setText("");
+            if (!passwordInClear()) observer_.setText("");
         }
+        return finish();
+    }
+
+private:
+    // A user's password, that is: an anonymous login has none to lose.
+    bool passwordInClear() const { return !config_.user.empty() && session_.loginInClear(); }
+
+    // However the run ends, a password sent in clear is the text's last word.
+    SyncOutcome finish() {
+        outcome_.passwordInClear = passwordInClear();
+        if (outcome_.passwordInClear) observer_.setText(std::string(kClearPasswordWarning));
         observer_.setWorking(false, true);
         return std::move(outcome_);
     }
 
-private:
     void internetError(const std::string& call, const FtpFailure& failure) {
         ++outcome_.failures;
         observer_.internetError(call, internetErrorText(failure));

@@ -24,6 +24,9 @@ inline constexpr std::string_view kUnsafeNameStatus = "Skipped: unsafe name";
 inline constexpr std::string_view kLocalLinkStatus = "Skipped: local link";
 inline constexpr std::string_view kOutsideRootStatus = "Refused: outside the local root";
 inline constexpr std::string_view kRunOncePrefix = "Ftp";
+inline constexpr std::string_view kClearPasswordWarning = "Password sent without encryption: the server refused TLS.";
+inline constexpr std::string_view kEncryptionRefusedMessage =
+    "The server refused TLS; with RequireEncryption=1 the password is not sent without it.";
 
 // Every report is ignored unless an observer takes it.
 class SyncObserver {
@@ -65,6 +68,7 @@ struct SyncOutcome {
     bool connected = false;
     bool stopped = false;
     bool restartNeeded = false;
+    bool passwordInClear = false;   // the server refused TLS and the login went all the same
     int toBeUpdated = 0;
     std::uint32_t byteSum = 0;   // low 32 bits, as shown
     int replaced = 0;
@@ -76,7 +80,8 @@ struct SyncOutcome {
 std::string formatFileTime(std::int64_t seconds);
 
 // Reads the configuration and says what keeps a run from starting ("Server
-// not specified.", "No data to match.") through the observer; false then.
+// not specified.", an invalid value, "No data to match.") through the
+// observer; false then.
 bool loadForSync(const std::string& iniPath, SyncObserver& observer, FtpConfig& config);
 
 // What a run takes from a server at the most: the server decides how long
