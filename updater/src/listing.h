@@ -16,6 +16,7 @@ struct RemoteEntry {
     bool directory = false;
     std::optional<std::uint64_t> size;   // as the server announced it, if it did
     std::int64_t modified = 0;   // seconds since 1970, UTC; 0 when not known
+    bool operator==(const RemoteEntry&) const = default;
 };
 
 // One line of a listing as an entry; nullopt for lines that are not entries
