@@ -13,6 +13,7 @@ command it receives on stderr. Scenarios (--scenario):
                  sends
   no-size        lists "big" without a size, refuses SIZE, and RETR sends
                  without end
+  endless-depth  every directory holds one directory with a long name
 "Without end" stops when the client stops reading, after --most bytes, or
 after a minute, whichever comes first.
 """
@@ -30,6 +31,7 @@ args = parser.parse_args()
 CHUNK = 1 << 16
 DEADLINE = 60.0
 ENTRY = {
+    "endless-depth": "type=dir;modify=20300101000000; %s\r\n" % ("d" * 200),
     "lying-size": "type=file;size=5;modify=20300101000000; big\r\n",
     "lying-reply": "type=file;size=5;modify=20300101000000; big\r\n",
     "no-size": "type=file;modify=20300101000000; big\r\n",

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <stdexcept>
 
@@ -286,6 +287,20 @@ TEST_F(Sync, NothingIsWrittenThroughALocalLink) {
     EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "newer on the server") << "the rest goes on";
     EXPECT_EQ(outcome.failures, 1);
     EXPECT_THAT(leftTemporaries(), IsEmpty());
+}
+
+// Every directory holds another: the run goes as deep as a path can name,
+// no deeper, and ends.
+TEST_F(Sync, ATreeWithoutEndEndsWhereAPathCan) {
+    testenv::FtpServer server(testenv::FtpServer::Hostile{"endless-depth"});
+    const auto outcome = zsync::Synchronizer(config(server.address()), observer).run();
+    ASSERT_EQ(observer.rows.size(), 1u);
+    const auto& deepest = observer.rows[0].columns;
+    EXPECT_EQ(deepest[4], "Skipped: path too long");
+    EXPECT_GE(deepest[2].size(), std::size_t(PATH_MAX));
+    EXPECT_LT(deepest[2].size(), std::size_t(PATH_MAX) + 202);
+    EXPECT_EQ(outcome.failures, 0);
+    EXPECT_EQ(observer.labels.back(), "Done. Synchronizing 0 files, 0 bytes");
 }
 
 TEST_F(Sync, ACutDownloadLeavesTheLocalFileUnchanged) {

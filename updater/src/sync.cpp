@@ -10,6 +10,7 @@
 
 #include <zplatform/system.h>
 
+#include <climits>
 #include <cstdio>
 #include <ctime>
 
@@ -153,13 +154,23 @@ private:
     bool halted() const { return halted_ || stop_.load(); }
 
     // One remote directory's entries against the local directory at
-    // relativeDir below the root.
+    // relativeDir below the root, then its subdirectories.
     void visit(const SyncRoot& root, const std::string& remoteDir, const std::string& relativeDir,
                const std::vector<RemoteEntry>& entries) {
-        const LocalDirectory here(root.local, relativeDir);
-        std::vector<std::pair<std::string, std::string>> descend;   // remote, relative
-        for (const auto& entry : entries) {
+        for (const auto& [remote, relative] : compare(root, remoteDir, relativeDir, entries)) {
             if (halted()) return;
+            listDirectory(root, remote, relative);
+        }
+    }
+
+    // A row for each file; the directories to enter (remote, relative).
+    std::vector<std::pair<std::string, std::string>> compare(const SyncRoot& root, const std::string& remoteDir,
+                                                             const std::string& relativeDir,
+                                                             const std::vector<RemoteEntry>& entries) {
+        const LocalDirectory here(root.local, relativeDir);
+        std::vector<std::pair<std::string, std::string>> descend;
+        for (const auto& entry : entries) {
+            if (halted()) break;
             if (entry.name.empty() || entry.name == "." || entry.name == "..") continue;
             const std::string remote = joinRemote(remoteDir, entry.name);
             observer_.setText(remote);
@@ -169,6 +180,12 @@ private:
             }
             const std::string relative = platform::joinPath(relativeDir, entry.name);
             const std::string local = platform::joinPath(root.local, relative);
+            // Directories are entered by name, one at a time, so nothing else
+            // stops a server's tree that never ends.
+            if (local.size() >= PATH_MAX) {
+                skipRow(remote, entry, local, kPathTooLongStatus);
+                continue;
+            }
             if (!entry.directory) {
                 fileRow(remote, root.local, local, entry);
                 continue;
@@ -182,10 +199,7 @@ private:
             case LocalKind::Other: break;   // a local file keeps the name
             }
         }
-        for (const auto& [remote, relative] : descend) {
-            if (halted()) return;
-            listDirectory(root, remote, relative);
-        }
+        return descend;
     }
 
     void skipRow(const std::string& remote, const RemoteEntry& entry, const std::string& local,

@@ -23,6 +23,7 @@ inline constexpr std::string_view kRestartMessage = "You need to restart your co
 inline constexpr std::string_view kUnsafeNameStatus = "Skipped: unsafe name";
 inline constexpr std::string_view kLocalLinkStatus = "Skipped: local link";
 inline constexpr std::string_view kOutsideRootStatus = "Refused: outside the local root";
+inline constexpr std::string_view kPathTooLongStatus = "Skipped: path too long";
 inline constexpr std::string_view kRunOncePrefix = "Ftp";
 inline constexpr std::string_view kClearPasswordWarning = "Password sent without encryption: the server refused TLS.";
 inline constexpr std::string_view kEncryptionRefusedMessage =
