@@ -224,9 +224,11 @@ TEST_F(Sync, ADownloadNeverExceedsTheAnnouncedSize) {
         std::string status, message;
     } cases[] = {
         {"lying-size", 5, "Refused: more than the 5 bytes announced",
-         "Download of /pub/bin/big stopped: the server sent more than the 5 bytes it announced. Nothing of it was kept."},
+         "Download of /pub/bin/big stopped: the server sent more than the 5 bytes it announced. Nothing of it was "
+         "kept."},
         {"lying-reply", 5, "Refused: more than the 5 bytes announced",
-         "Download of /pub/bin/big stopped: the server sent more than the 5 bytes it announced. Nothing of it was kept."},
+         "Download of /pub/bin/big stopped: the server sent more than the 5 bytes it announced. Nothing of it was "
+         "kept."},
         {"no-size", 1 << 20, "Refused: more than 1048576 bytes, no size announced",
          "Download of /pub/bin/big stopped: the server announced no size and sent more than 1048576 bytes. Nothing of "
          "it was kept."},

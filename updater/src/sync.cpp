@@ -103,7 +103,7 @@ public:
     }
 
 private:
-    // A user's password, that is: an anonymous login has none to lose.
+    // Only a configured user's password counts: an anonymous login has none.
     bool passwordInClear() const { return !config_.user.empty() && session_.loginInClear(); }
 
     // However the run ends, a password sent in clear is the text's last word.
@@ -300,8 +300,9 @@ private:
                               " bytes it announced. Nothing of it was kept.");
         } else {
             setStatus(row, "Refused: more than " + bytes + " bytes, no size announced");
-            observer_.message("Download of " + row.remotePath + " stopped: the server announced no size and sent more than " +
-                              bytes + " bytes. Nothing of it was kept.");
+            observer_.message("Download of " + row.remotePath +
+                              " stopped: the server announced no size and sent more than " + bytes +
+                              " bytes. Nothing of it was kept.");
         }
     }
 
