@@ -24,6 +24,16 @@ FtpServer::FtpServer(const std::string& root, Options options) {
     if (options.hostile) argv.push_back("--hostile");
     if (options.slow) argv.push_back("--slow");
     if (!options.tlsCertificate.empty()) argv.insert(argv.end(), {"--tls", options.tlsCertificate});
+    start(std::move(argv));
+}
+
+FtpServer::FtpServer(const Hostile& hostile) {
+    start({"/usr/bin/python3", sourceDir() + "/tests/support/hostile_ftp_server.py", "--scenario", hostile.scenario,
+           "--most", std::to_string(hostile.most)});
+}
+
+// Runs the server script and waits for the port it prints.
+void FtpServer::start(std::vector<std::string> argv) {
     std::vector<char*> args;
     for (auto& a : argv) args.push_back(a.data());
     args.push_back(nullptr);

@@ -1,5 +1,6 @@
-// A real FTP server for the updater's tests: pyftpdlib on an ephemeral port
-// of 127.0.0.1, serving a directory to one user.
+// Real FTP servers for the updater's tests, on ephemeral ports of 127.0.0.1:
+// pyftpdlib serving a directory to one user, or a small server that lies in
+// ways a well-behaved one cannot (hostile_ftp_server.py).
 #pragma once
 
 #include "test_env.h"
@@ -24,6 +25,13 @@ public:
     // throws) when it does not come.
     explicit FtpServer(const std::string& root, Options options);
     explicit FtpServer(const std::string& root) : FtpServer(root, Options{}) {}
+    // The lying server: a scenario of hostile_ftp_server.py, sending at most
+    // `most` bytes where it would send without end.
+    struct Hostile {
+        std::string scenario;
+        std::uint64_t most = std::uint64_t(128) << 20;
+    };
+    explicit FtpServer(const Hostile& hostile);
     ~FtpServer();
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;
@@ -37,6 +45,7 @@ public:
     void kill();
 
 private:
+    void start(std::vector<std::string> argv);
     TempDir dir_;
     pid_t pid_ = -1;
     int port_ = 0;

@@ -14,13 +14,17 @@ TEST(FtpIni, KeysAreNotTrimmedAndCompareByCase) {
     testenv::writeFile(ini,
                        "; comment\r\n[ftp]\r\nServer=first\r\nServer=127.0.0.1:2121\r\nUser =nobody\r\n"
                        "user=lower\r\nUser=upkeep\r\nPassword=\r\nPassword= with blank\r\n"
-                       "[Other]\r\nServer=elsewhere\r\n");
+                       "RequireEncryption=1\r\n[Other]\r\nServer=elsewhere\r\nRequireEncryption=0\r\n");
     const auto config = zsync::readFtpConfig(ini);
     EXPECT_EQ(config.server, "127.0.0.1:2121");
     EXPECT_EQ(config.user, "upkeep");
     EXPECT_EQ(config.password, " with blank");
+    EXPECT_TRUE(config.requireEncryption);
+    EXPECT_TRUE(config.invalid.empty());
     EXPECT_TRUE(config.roots.empty());
-    EXPECT_TRUE(zsync::readFtpConfig(dir.file("missing.ini")).server.empty());
+    const auto missing = zsync::readFtpConfig(dir.file("missing.ini"));
+    EXPECT_TRUE(missing.server.empty());
+    EXPECT_FALSE(missing.requireEncryption) << "TLS where offered, unless asked for";
 }
 
 TEST(FtpIni, PlaceholdersAndRoots) {

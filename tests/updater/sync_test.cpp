@@ -14,10 +14,13 @@
 
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
+#include <stdexcept>
 
 namespace {
 
@@ -25,6 +28,8 @@ namespace fs = std::filesystem;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 using testenv::fileTime;
 using testenv::writeFileWithTime;
 
@@ -48,6 +53,14 @@ protected:
 
     zsync::FtpConfig config(const std::string& address) const {
         return {address, testenv::FtpServer::kUser, testenv::FtpServer::kPassword, {{local, "/pub/bin"}}};
+    }
+
+    // The downloads' temporary files still in $TMPDIR.
+    std::vector<std::string> leftTemporaries() const {
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(machine.dir().file("tmp")))
+            if (entry.path().filename().string().rfind("ima", 0) == 0) left.push_back(entry.path());
+        return left;
     }
 
     const RecordingObserver::Row* row(const std::string& remote) const {
@@ -97,9 +110,9 @@ TEST_F(Sync, ComparesTimesAndReplacesTheNewerFiles) {
     EXPECT_THAT(observer.texts, Contains("Server: " + server.address()));
     EXPECT_THAT(observer.texts, Contains("Current dir.=/pub/bin"));
     EXPECT_THAT(observer.texts, Contains("Got 1 files, 37 bytes."));
-    EXPECT_EQ(observer.texts.back(), "");
-    for (const auto& entry : fs::directory_iterator(machine.dir().file("tmp")))
-        EXPECT_NE(entry.path().filename().string().rfind("ima", 0), 0u) << "no temporary file stays: " << entry.path();
+    EXPECT_EQ(observer.texts[1], zsync::kClearPasswordWarning) << "said as soon as it is sent";
+    EXPECT_EQ(observer.texts.back(), zsync::kClearPasswordWarning) << "and still there at the end";
+    EXPECT_THAT(leftTemporaries(), IsEmpty());
 
     // A second run finds everything up to date.
     RecordingObserver again;
@@ -152,6 +165,8 @@ TEST_F(Sync, ConfigurationWithoutServerOrFilesStartsNothing) {
     } cases[] = {
         {"[Ftp]\nServer =127.0.0.1\n[Files]\n/a=/b\n", "Server not specified.", ""},
         {"[Ftp]\nServer=127.0.0.1:1\n[Files]\n", "No data to match.", "127.0.0.1:1"},
+        {"[Ftp]\nServer=127.0.0.1:1\nRequireEncryption=yes\n[Files]\n/a=/b\n",
+         "RequireEncryption in [Ftp] must be 0 or 1, not \"yes\".", "127.0.0.1:1"},
     };
     for (const auto& c : cases) {
         RecordingObserver o;
@@ -175,6 +190,121 @@ TEST_F(Sync, HostileNamesNeverLeaveTheLocalRoot) {
     EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "newer on the server");
 }
 
+// The most memory this process has held so far, in KiB.
+long peakKilobytes() {
+    struct rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The server sends up to 128 MiB as one listing; the run takes no more than
+// the bound, keeps no more than that, and stops, naming the directory.
+TEST_F(Sync, AListingWithoutEndStopsTheRunAtTheBound) {
+    const long before = peakKilobytes();
+    for (const char* scenario : {"endless-mlsd", "endless-list", "endless-line"}) {
+        SCOPED_TRACE(scenario);
+        testenv::FtpServer server(testenv::FtpServer::Hostile{scenario});
+        RecordingObserver o;
+        const auto outcome = zsync::Synchronizer(config(server.address()), o).run();
+        EXPECT_LT(peakKilobytes() - before, 64 * 1024) << "KiB more at the peak";
+        EXPECT_THAT(o.messages, ElementsAre("The listing of /pub/bin is larger than 8388608 bytes; the update stops."));
+        EXPECT_EQ(o.labels.back(), "Update stopped");
+        EXPECT_TRUE(o.rows.empty());
+        EXPECT_EQ(outcome.failures, 1);
+    }
+}
+
+// A lying server's file "big": what it announced (its listing, SIZE) bounds
+// what it may send, and a cap bounds a file it announced no size for. Past
+// the bound the download stops and nothing of it is kept.
+TEST_F(Sync, ADownloadNeverExceedsTheAnnouncedSize) {
+    struct Case {
+        const char* scenario;
+        std::uint64_t bound;
+        std::string status, message;
+    } cases[] = {
+        {"lying-size", 5, "Refused: more than the 5 bytes announced",
+         "Download of /pub/bin/big stopped: the server sent more than the 5 bytes it announced. Nothing of it was "
+         "kept."},
+        {"lying-reply", 5, "Refused: more than the 5 bytes announced",
+         "Download of /pub/bin/big stopped: the server sent more than the 5 bytes it announced. Nothing of it was "
+         "kept."},
+        {"no-size", 1 << 20, "Refused: more than 1048576 bytes, no size announced",
+         "Download of /pub/bin/big stopped: the server announced no size and sent more than 1048576 bytes. Nothing of "
+         "it was kept."},
+    };
+    zsync::SyncLimits limits;
+    limits.maxUnannouncedFileBytes = 1 << 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        testenv::FtpServer server(testenv::FtpServer::Hostile{c.scenario, std::uint64_t(64) << 20});
+        observer = RecordingObserver();
+        std::uint64_t most = 0;
+        observer.onStatus = [&](const std::string& status) {
+            if (status.rfind("Got ", 0) == 0) most = std::max<std::uint64_t>(most, std::stoull(status.substr(4)));
+        };
+        const auto outcome = zsync::Synchronizer(config(server.address()), observer, limits).run();
+        ASSERT_NE(row("/pub/bin/big"), nullptr);
+        EXPECT_EQ(row("/pub/bin/big")->columns[4], c.status);
+        EXPECT_THAT(observer.messages, ElementsAre(c.message));
+        EXPECT_THAT(observer.errors, IsEmpty());
+        EXPECT_LE(most, c.bound) << "bytes taken";
+        EXPECT_FALSE(fs::exists(local + "/big"));
+        EXPECT_THAT(leftTemporaries(), IsEmpty());
+        EXPECT_EQ(outcome.failures, 1);
+    }
+}
+
+// Links inside the local root lead nowhere the updater writes: a directory
+// that is a link is not entered, a file that is a link is replaced as a
+// name, and a directory swapped for a link during the run is refused.
+TEST_F(Sync, NothingIsWrittenThroughALocalLink) {
+    const std::string outside = files.file("outside");
+    fs::create_directories(outside + "/dir");
+    writeFileWithTime(outside + "/target.txt", "outside", kOld);
+    fs::create_directories(remote + "/pub/bin/linkdir");
+    writeFileWithTime(remote + "/pub/bin/linkdir/planted.txt", "planted", kNew);
+    writeFileWithTime(remote + "/pub/bin/linkfile.txt", "new contents", kNew);
+    fs::create_directory_symlink(outside + "/dir", local + "/linkdir");
+    fs::create_symlink(outside + "/target.txt", local + "/linkfile.txt");
+    observer.onStatus = [&](const std::string& status) {
+        if (status == "Updating..." && observer.rows[observer.current].columns[0] == "/pub/bin/sub/fresh.txt") {
+            fs::rename(local + "/sub", local + "/sub.before");
+            fs::create_directory_symlink(outside + "/dir", local + "/sub");
+        }
+    };
+    testenv::FtpServer server(remote);
+    const auto outcome = zsync::Synchronizer(config(server.address()), observer).run();
+
+    ASSERT_NE(row("/pub/bin/linkdir"), nullptr);
+    EXPECT_EQ(row("/pub/bin/linkdir")->columns[4], "Skipped: local link");
+    EXPECT_EQ(row("/pub/bin/linkdir/planted.txt"), nullptr);
+    EXPECT_EQ(testenv::readFile(outside + "/target.txt"), "outside");
+    EXPECT_FALSE(fs::is_symlink(local + "/linkfile.txt"));
+    EXPECT_EQ(testenv::readFile(local + "/linkfile.txt"), "new contents");
+    EXPECT_EQ(row("/pub/bin/sub/fresh.txt")->columns[4], "Refused: outside the local root");
+    EXPECT_THAT(observer.messages,
+                ElementsAre("Refused to write " + local + "/sub/fresh.txt: a directory on its way is a link."));
+    EXPECT_TRUE(fs::is_empty(outside + "/dir")) << "nothing lands outside the root";
+    EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "newer on the server") << "the rest goes on";
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_THAT(leftTemporaries(), IsEmpty());
+}
+
+// Every directory holds another: the run goes as deep as a path can name,
+// no deeper, and ends.
+TEST_F(Sync, ATreeWithoutEndEndsWhereAPathCan) {
+    testenv::FtpServer server(testenv::FtpServer::Hostile{"endless-depth"});
+    const auto outcome = zsync::Synchronizer(config(server.address()), observer).run();
+    ASSERT_EQ(observer.rows.size(), 1u);
+    const auto& deepest = observer.rows[0].columns;
+    EXPECT_EQ(deepest[4], "Skipped: path too long");
+    EXPECT_GE(deepest[2].size(), std::size_t(PATH_MAX));
+    EXPECT_LT(deepest[2].size(), std::size_t(PATH_MAX) + 202);
+    EXPECT_EQ(outcome.failures, 0);
+    EXPECT_EQ(observer.labels.back(), "Done. Synchronizing 0 files, 0 bytes");
+}
+
 TEST_F(Sync, ACutDownloadLeavesTheLocalFileUnchanged) {
     writeFileWithTime(remote + "/pub/bin/newer.txt", std::string(1 << 20, 'n'), kNew);
     testenv::FtpServer server(remote, {.slow = true});
@@ -189,6 +319,7 @@ TEST_F(Sync, ACutDownloadLeavesTheLocalFileUnchanged) {
     ASSERT_FALSE(observer.errors.empty());
     EXPECT_THAT(observer.errors[0], HasSubstr("InternetReadFile: System error 12030"));
     EXPECT_GE(outcome.failures, 1);
+    EXPECT_THAT(leftTemporaries(), IsEmpty());
 }
 
 TEST_F(Sync, AStopEndsTheRunAtTheNextChunk) {
@@ -203,6 +334,18 @@ TEST_F(Sync, AStopEndsTheRunAtTheNextChunk) {
     EXPECT_TRUE(observer.errors.empty());
     EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "old");
     EXPECT_EQ(observer.labels.back(), "Synchronizing 2 files, 1048594 bytes") << "no Done. after a stop";
+    EXPECT_THAT(leftTemporaries(), IsEmpty());
+}
+
+TEST_F(Sync, AnExceptionDuringADownloadLeavesNoTemporaryFile) {
+    testenv::FtpServer server(remote);
+    observer.onStatus = [&](const std::string& status) {
+        if (status.rfind("Got ", 0) == 0) throw std::runtime_error("observer failed");
+    };
+    zsync::Synchronizer sync(config(server.address()), observer);
+    EXPECT_THROW(sync.run(), std::runtime_error);
+    EXPECT_THAT(leftTemporaries(), IsEmpty());
+    EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "old");
 }
 
 TEST_F(Sync, ALockedFileIsScheduledForTheNextStart) {
@@ -265,17 +408,45 @@ TEST_F(Sync, TheLoginIsProtectedWhereTheServerOffersTls) {
     ASSERT_EQ(made.exitCode, 0) << made.err;
     testenv::writeFile(cert, testenv::readFile(cert) + testenv::readFile(files.file("cert.pem")));
     testenv::ScopedEnv ca("ZENTROPE_FTP_CA_FILE", files.file("cert.pem"));
-    testenv::FtpServer server(remote, {.tlsCertificate = cert});
-    const auto outcome = zsync::Synchronizer(config(server.address()), observer).run();
+    for (const bool required : {false, true}) {
+        SCOPED_TRACE(required ? "RequireEncryption=1" : "TLS where offered");
+        writeFileWithTime(local + "/newer.txt", "old", kOld);
+        fs::remove_all(local + "/sub");
+        testenv::FtpServer server(remote, {.tlsCertificate = cert});
+        auto cfg = config(server.address());
+        cfg.requireEncryption = required;
+        RecordingObserver o;
+        const auto outcome = zsync::Synchronizer(cfg, o).run();
+        EXPECT_TRUE(o.errors.empty()) << o.errors[0];
+        EXPECT_EQ(outcome.replaced, 2);
+        EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "newer on the server");
+        EXPECT_THAT(o.texts, Not(Contains(zsync::kClearPasswordWarning)));
+        const auto log = server.log();
+        const auto auth = log.find("AUTH TLS"), pass = log.find("PASS");
+        ASSERT_NE(auth, std::string::npos) << log;
+        ASSERT_NE(pass, std::string::npos) << log;
+        EXPECT_LT(auth, pass) << "the password only after the upgrade";
+        EXPECT_NE(log.find("PROT P"), std::string::npos) << "the data is protected too";
+    }
+}
+
+// pyftpdlib without a certificate refuses AUTH TLS (the run that logs in all
+// the same says so: see above); RequireEncryption=1 sends it nothing.
+TEST_F(Sync, RequiredEncryptionKeepsThePasswordFromAServerWithoutTls) {
+    testenv::FtpServer server(remote);
+    auto strict = config(server.address());
+    strict.requireEncryption = true;
+    const auto outcome = zsync::Synchronizer(strict, observer).run();
+    EXPECT_FALSE(outcome.connected);
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_THAT(observer.messages, ElementsAre(std::string(zsync::kEncryptionRefusedMessage)));
     EXPECT_TRUE(observer.errors.empty()) << observer.errors[0];
-    EXPECT_EQ(outcome.replaced, 2);
-    EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "newer on the server");
+    EXPECT_EQ(observer.labels.back(), "Connection failed");
     const auto log = server.log();
-    const auto auth = log.find("AUTH TLS"), pass = log.find("PASS");
-    ASSERT_NE(auth, std::string::npos) << log;
-    ASSERT_NE(pass, std::string::npos) << log;
-    EXPECT_LT(auth, pass) << "the password only after the upgrade";
-    EXPECT_NE(log.find("PROT P"), std::string::npos) << "the data is protected too";
+    EXPECT_NE(log.find("AUTH TLS"), std::string::npos) << log;
+    EXPECT_EQ(log.find("USER"), std::string::npos) << log;
+    EXPECT_EQ(log.find("PASS"), std::string::npos) << log;
+    EXPECT_EQ(testenv::readFile(local + "/newer.txt"), "old");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <zsync/sync.h>
+
 #include "ftp_server.h"
 #include "test_env.h"
 
@@ -28,6 +30,8 @@ TEST(ZentctlUpdate, PrintsOneLinePerFileAndTheSummary) {
               "/pub/a.txt\t2023-11-14 22:13:20\t2020-09-13 12:26:40\tUpdated\n"
               "Done. Synchronizing 1 files, 5 bytes\n"
               "1 of 1 files replaced\n");
+    EXPECT_EQ(result.err, "zentctl: warning: " + std::string(zsync::kClearPasswordWarning) + "\n")
+        << "the server refused TLS";
     EXPECT_EQ(testenv::readFile(files.file("app/a.txt")), "new a");
 
     testenv::writeFile(ini, "[Ftp]\nUser=x\n[Files]\n/a=/b\n");

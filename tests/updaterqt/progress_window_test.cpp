@@ -63,7 +63,7 @@ TEST_F(ProgressWindow, ShowsTheRunAndItsDetails) {
     ASSERT_TRUE(closeShown(form));
     EXPECT_TRUE(prompter.calls.empty()) << prompter.calls[0].caption << ": " << prompter.calls[0].text;
     EXPECT_EQ(text(form.Label1->text()), "Done. Synchronizing 1 files, 8 bytes");
-    EXPECT_EQ(text(form.Edit1->text()), "");
+    EXPECT_EQ(text(form.Edit1->text()), zsync::kClearPasswordWarning) << "the server refused TLS";
     EXPECT_EQ(testenv::readFile(files.file("app/sub/new.txt")), "new file");
 
     auto* details = form.DetailsForm;

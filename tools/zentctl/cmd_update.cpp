@@ -1,5 +1,6 @@
 // zentctl update [--ini FILE]: the synchronisation of Tools → Get Newer
-// Version without windows. Messages go to stderr; one line per remote file
+// Version without windows. Messages, and a warning where the password went
+// in clear, go to stderr; one line per remote file
 // (path, remote time, local time, status) and the summary go to stdout.
 #include "commands.h"
 
@@ -41,6 +42,7 @@ int cmdUpdate(const Args& args) {
     if (!zsync::loadForSync(ini, observer, config)) return 1;
     zsync::Synchronizer sync(config, observer);
     const auto outcome = sync.run();
+    if (outcome.passwordInClear) std::cerr << "zentctl: warning: " << zsync::kClearPasswordWarning << "\n";
     for (const auto& row : outcome.rows)
         std::cout << row.remotePath << "\t" << zsync::formatFileTime(row.remoteTime) << "\t"
                   << (row.localPath.empty() ? "" : zsync::formatFileTime(row.localTime)) << "\t" << row.status << "\n";

@@ -72,6 +72,10 @@ void parseFtpSection(const std::vector<std::string>& lines, FtpConfig& config) {
         if (key == "Server") config.server = std::move(value);
         else if (key == "User") config.user = std::move(value);
         else if (key == "Password") config.password = std::move(value);
+        else if (key == "RequireEncryption" && (value == "0" || value == "1"))
+            config.requireEncryption = value == "1";
+        else if (key == "RequireEncryption" && config.invalid.empty())
+            config.invalid = "RequireEncryption in [Ftp] must be 0 or 1, not \"" + value + "\".";
     }
 }
 

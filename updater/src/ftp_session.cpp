@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <utility>
 
 namespace zsync {
 
@@ -40,22 +42,46 @@ void splitServer(const std::string& server, std::string& host, long& port) {
 
 }  // namespace
 
+// libcurl is C: an exception must not cross it. A callback's exception is
+// kept, its transfer ended (0 bytes taken), and the exception thrown again
+// once libcurl has returned.
+template <typename Body>
+size_t guarded(std::exception_ptr& caught, Body&& body) {
+    try {
+        return body();
+    } catch (...) {
+        caught = std::current_exception();
+        return 0;
+    }
+}
+
 struct FtpSession::Impl {
     CURL* curl = nullptr;
     std::string base;   // "ftp://host:port/"
     std::string lastResponse;
     const std::atomic<bool>& stop;
     bool noMlsd = false;
+    bool loginInClear = false;   // of any connection of the session: libcurl may connect again
+    std::exception_ptr caught;
 
     explicit Impl(const std::atomic<bool>& s) : stop(s) {}
 
     // What a transfer writes that nobody asked for (MDTM's header lines).
     static size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
-    static size_t onHeader(char* data, size_t size, size_t count, void* self) {
-        std::string line(data, size * count);
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-        if (!line.empty()) static_cast<Impl*>(self)->lastResponse = line;
-        return size * count;
+    static size_t onHeader(char* data, size_t size, size_t count, void* p) {
+        auto* self = static_cast<Impl*>(p);
+        return guarded(self->caught, [&] {
+            std::string line(data, size * count);
+            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+            if (!line.empty()) self->lastResponse = line;
+            if (line.rfind("230", 0) == 0 && !self->controlEncrypted()) self->loginInClear = true;
+            return size * count;
+        });
+    }
+    // Asked during a transfer: libcurl lets go of the connection after it.
+    bool controlEncrypted() const {
+        const curl_tlssessioninfo* tls = nullptr;
+        return curl_easy_getinfo(curl, CURLINFO_TLS_SSL_PTR, &tls) == CURLE_OK && tls && tls->internals;
     }
     static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         return static_cast<Impl*>(self)->stop.load() ? 1 : 0;
@@ -96,6 +122,7 @@ struct FtpSession::Impl {
         setup(curl);
         lastResponse.clear();
         const CURLcode code = curl_easy_perform(curl);
+        if (caught) std::rethrow_exception(std::exchange(caught, nullptr));
         if (code == CURLE_OK) return true;
         failure.curlCode = int(code);
 
@@ -104,13 +131,11 @@ struct FtpSession::Impl {
     }
 };
 
-FtpSession::FtpSession(const std::string& server, const std::string& user, const std::string& password,
-                       const std::atomic<bool>& stop)
-    : impl_(std::make_unique<Impl>(stop)) {
+FtpSession::FtpSession(const FtpConfig& config, const std::atomic<bool>& stop) : impl_(std::make_unique<Impl>(stop)) {
     static CurlGlobal global;
     std::string host;
     long port;
-    splitServer(server, host, port);
+    splitServer(config.server, host, port);
     impl_->base = "ftp://" + host + ":" + std::to_string(port) + "/";
     CURL* c = impl_->curl = curl_easy_init();
     if (!c) return;
@@ -118,7 +143,7 @@ FtpSession::FtpSession(const std::string& server, const std::string& user, const
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L);   // passive only: no PORT
     curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_MULTICWD));
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(config.requireEncryption ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
     if (const char* ca = std::getenv("ZENTROPE_FTP_CA_FILE"); ca && *ca) curl_easy_setopt(c, CURLOPT_CAINFO, ca);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
@@ -132,9 +157,9 @@ FtpSession::FtpSession(const std::string& server, const std::string& user, const
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, impl_.get());
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
-    if (!user.empty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, user.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, password.c_str());
+    if (!config.user.empty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, config.user.c_str());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, config.password.c_str());
     }
 }
 
@@ -151,35 +176,40 @@ bool FtpSession::connect(FtpFailure& failure) {
 }
 
 namespace {
-size_t appendTo(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
-    return size * count;
+struct ListingSink {
+    ListingStream stream;
+    std::exception_ptr* caught;
+};
+size_t feedListing(char* data, size_t size, size_t count, void* p) {
+    auto* sink = static_cast<ListingSink*>(p);
+    return guarded(*sink->caught, [&]() -> size_t {
+        return sink->stream.feed(std::string_view(data, size * count)) ? size * count : 0;
+    });
 }
 }  // namespace
 
-bool FtpSession::list(const std::string& dir, std::vector<RemoteEntry>& entries, FtpFailure& failure) {
+bool FtpSession::list(const std::string& dir, std::uint64_t maxBytes, std::vector<RemoteEntry>& entries,
+                      FtpFailure& failure) {
     const std::string target = impl_->url(dir, true);
-    std::string listing;
-    const auto collect = [&](const char* command) {
-        return [&, command](CURL* c) {
+    const auto listWith = [&](const char* command, ListingStream::LineParser parse) {
+        ListingSink sink{ListingStream(parse, maxBytes), &impl_->caught};
+        const bool ok = impl_->perform(target, failure, [&](CURL* c) {
             if (command) curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, command);
-            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &appendTo);
-            curl_easy_setopt(c, CURLOPT_WRITEDATA, &listing);
-        };
+            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &feedListing);
+            curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+        });
+        if (sink.stream.exceeded()) failure.exceeded = maxBytes;
+        if (ok) entries = sink.stream.finish();
+        return ok;
     };
     if (!impl_->noMlsd) {
-        if (impl_->perform(target, failure, collect("MLSD"))) {
-            entries = parseMlsd(listing);
-            return true;
-        }
+        if (listWith("MLSD", &parseMlsdLine)) return true;
         // 500/502: the server has no MLSD; anything else is a real failure.
         const auto& reply = failure.lastResponse;
-        if (reply.rfind("500", 0) != 0 && reply.rfind("502", 0) != 0) return false;
+        if (failure.exceeded || (reply.rfind("500", 0) != 0 && reply.rfind("502", 0) != 0)) return false;
         impl_->noMlsd = true;
     }
-    listing.clear();
-    if (!impl_->perform(target, failure, collect(nullptr))) return false;
-    entries = parseUnixList(listing);
+    if (!listWith(nullptr, &parseUnixListLine)) return false;
     for (auto& entry : entries) {
         if (entry.directory) continue;
         const std::string path = dir.empty() || dir.back() == '/' ? dir + entry.name : dir + "/" + entry.name;
@@ -198,32 +228,63 @@ bool FtpSession::list(const std::string& dir, std::vector<RemoteEntry>& entries,
 
 namespace {
 struct DownloadSink {
+    CURL* curl;
     int fd;
-    const std::function<bool(std::size_t)>* chunk;
+    const DownloadBound& bound;
+    const std::function<bool(std::size_t)>& chunk;
+    std::exception_ptr& caught;
+    std::uint64_t written = 0;
+    std::optional<std::uint64_t> limit{};   // known once the transfer has begun
+    bool limitAnnounced = false;
+    bool exceeded = false;
     bool gotData = false;
-    bool writeFailed = false;
+
+    // SIZE and the reply to RETR have come by the first piece of data.
+    void fixLimit() {
+        curl_off_t announced = -1;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        std::optional<std::uint64_t> smallest = bound.listed;
+        if (announced >= 0 && (!smallest || std::uint64_t(announced) < *smallest)) smallest = std::uint64_t(announced);
+        limitAnnounced = smallest.has_value();
+        limit = smallest.value_or(bound.unannouncedCap);
+    }
 };
 size_t writeToFile(char* data, size_t size, size_t count, void* p) {
     auto* sink = static_cast<DownloadSink*>(p);
-    const size_t n = size * count;
-    sink->gotData = true;
-    if (!platform::writeAll(sink->fd, data, n)) {
-        sink->writeFailed = true;
-        return 0;
-    }
-    return (*sink->chunk)(n) ? n : 0;
+    return guarded(sink->caught, [&]() -> size_t {
+        const size_t n = size * count;
+        sink->gotData = true;
+        if (!sink->limit) sink->fixLimit();
+        if (n > *sink->limit - sink->written) {
+            sink->exceeded = true;
+            return 0;
+        }
+        if (!platform::writeAll(sink->fd, data, n)) return 0;
+        sink->written += n;
+        return sink->chunk(n) ? n : 0;
+    });
 }
 }  // namespace
 
-bool FtpSession::download(const std::string& path, int fd, const std::function<bool(std::size_t)>& chunk,
-                          FtpFailure& failure, bool& gotData) {
-    DownloadSink sink{fd, &chunk};
+bool FtpSession::download(const std::string& path, const DownloadBound& bound, int fd,
+                          const std::function<bool(std::size_t)>& chunk, FtpFailure& failure, bool& gotData) {
+    DownloadSink sink{impl_->curl, fd, bound, chunk, impl_->caught};
     const bool ok = impl_->perform(impl_->url(path, false), failure, [&](CURL* c) {
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &writeToFile);
         curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
     });
+    if (sink.exceeded) {
+        failure.exceeded = sink.limit;
+        failure.sizeAnnounced = sink.limitAnnounced;
+    }
     gotData = sink.gotData;
     return ok;
+}
+
+bool FtpSession::loginInClear() const { return impl_->loginInClear; }
+
+bool FtpSession::encryptionRefused(const FtpFailure& failure) {
+    return failure.curlCode == int(CURLE_USE_SSL_FAILED);
 }
 
 bool FtpSession::cannotEnter(const FtpFailure& failure) {

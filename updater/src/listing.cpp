@@ -9,24 +9,16 @@ namespace zsync {
 
 namespace {
 
-std::vector<std::string_view> lines(std::string_view text) {
-    std::vector<std::string_view> out;
-    while (!text.empty()) {
-        auto end = text.find('\n');
-        auto line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty()) out.push_back(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return out;
-}
-
 template <typename T>
 bool number(std::string_view s, T& out) {
     if (s.empty()) return false;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
+}
+
+std::optional<std::uint64_t> size(std::string_view s) {
+    std::uint64_t n = 0;
+    return number(s, n) ? std::optional(n) : std::nullopt;
 }
 
 }  // namespace
@@ -51,66 +43,86 @@ std::optional<std::int64_t> parseFtpTime(std::string_view text) {
 
 // "fact=value;fact=value; name": the facts end at the first blank, the name
 // is everything after it (blanks and ';' included).
-std::vector<RemoteEntry> parseMlsd(std::string_view listing) {
-    std::vector<RemoteEntry> entries;
-    for (auto line : lines(listing)) {
-        const auto blank = line.find(' ');
-        if (blank == std::string_view::npos) continue;
-        RemoteEntry entry;
-        entry.name = std::string(line.substr(blank + 1));
-        std::string_view facts = line.substr(0, blank);
-        std::string_view type;
-        while (!facts.empty()) {
-            const auto semi = facts.find(';');
-            const auto fact = facts.substr(0, semi);
-            facts = semi == std::string_view::npos ? std::string_view() : facts.substr(semi + 1);
-            const auto eq = fact.find('=');
-            if (eq == std::string_view::npos) continue;
-            const auto name = fact.substr(0, eq), value = fact.substr(eq + 1);
-            if (platform::equalsNoCase(name, "type")) type = value;
-            else if (platform::equalsNoCase(name, "size")) number(value, entry.size);
-            else if (platform::equalsNoCase(name, "modify")) entry.modified = parseFtpTime(value).value_or(0);
-        }
-        if (platform::equalsNoCase(type, "dir")) entry.directory = true;
-        else if (!platform::equalsNoCase(type, "file")) continue;
-        entries.push_back(std::move(entry));
+std::optional<RemoteEntry> parseMlsdLine(std::string_view line) {
+    const auto blank = line.find(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    RemoteEntry entry;
+    entry.name = std::string(line.substr(blank + 1));
+    std::string_view facts = line.substr(0, blank);
+    std::string_view type;
+    while (!facts.empty()) {
+        const auto semi = facts.find(';');
+        const auto fact = facts.substr(0, semi);
+        facts = semi == std::string_view::npos ? std::string_view() : facts.substr(semi + 1);
+        const auto eq = fact.find('=');
+        if (eq == std::string_view::npos) continue;
+        const auto name = fact.substr(0, eq), value = fact.substr(eq + 1);
+        if (platform::equalsNoCase(name, "type")) type = value;
+        else if (platform::equalsNoCase(name, "size")) entry.size = size(value);
+        else if (platform::equalsNoCase(name, "modify")) entry.modified = parseFtpTime(value).value_or(0);
     }
-    return entries;
+    if (platform::equalsNoCase(type, "dir")) entry.directory = true;
+    else if (!platform::equalsNoCase(type, "file")) return std::nullopt;
+    return entry;
 }
 
 // "drwxr-xr-x 2 owner group 4096 Jan 01 12:00 name": nine fields, the name
 // the rest of the line; its time is too coarse to compare and is asked for
 // separately.
-std::vector<RemoteEntry> parseUnixList(std::string_view listing) {
-    std::vector<RemoteEntry> entries;
-    for (auto line : lines(listing)) {
-        if (line.empty() || (line[0] != '-' && line[0] != 'd')) continue;
-        std::string_view rest = line;
-        std::string_view fields[8];
-        bool ok = true;
-        for (auto& field : fields) {
-            const auto start = rest.find_first_not_of(' ');
-            if (start == std::string_view::npos) {
-                ok = false;
-                break;
-            }
-            rest.remove_prefix(start);
-            const auto end = rest.find(' ');
-            if (end == std::string_view::npos) {
-                ok = false;
-                break;
-            }
-            field = rest.substr(0, end);
-            rest.remove_prefix(end);
-        }
-        if (!ok || rest.size() < 2) continue;
-        RemoteEntry entry;
-        entry.name = std::string(rest.substr(1));
-        entry.directory = line[0] == 'd';
-        if (!number(fields[4], entry.size)) continue;
-        entries.push_back(std::move(entry));
+std::optional<RemoteEntry> parseUnixListLine(std::string_view line) {
+    if (line.empty() || (line[0] != '-' && line[0] != 'd')) return std::nullopt;
+    std::string_view rest = line;
+    std::string_view fields[8];
+    for (auto& field : fields) {
+        const auto start = rest.find_first_not_of(' ');
+        if (start == std::string_view::npos) return std::nullopt;
+        rest.remove_prefix(start);
+        const auto end = rest.find(' ');
+        if (end == std::string_view::npos) return std::nullopt;
+        field = rest.substr(0, end);
+        rest.remove_prefix(end);
     }
-    return entries;
+    if (rest.size() < 2) return std::nullopt;
+    RemoteEntry entry;
+    entry.name = std::string(rest.substr(1));
+    entry.directory = line[0] == 'd';
+    entry.size = size(fields[4]);
+    if (!entry.size) return std::nullopt;
+    return entry;
+}
+
+ListingStream::ListingStream(LineParser parse, std::uint64_t maxBytes) : parse_(parse), maxBytes_(maxBytes) {}
+
+bool ListingStream::feed(std::string_view data) {
+    if (exceeded() || data.size() > maxBytes_ - received_) {
+        received_ = maxBytes_ + 1;
+        return false;
+    }
+    received_ += data.size();
+    for (auto end = data.find('\n'); end != std::string_view::npos; end = data.find('\n')) {
+        if (partial_.empty()) {
+            take(data.substr(0, end));
+        } else {
+            partial_.append(data.substr(0, end));
+            take(partial_);
+            partial_.clear();
+        }
+        data.remove_prefix(end + 1);
+    }
+    partial_.append(data);
+    return true;
+}
+
+std::vector<RemoteEntry> ListingStream::finish() {
+    take(partial_);
+    partial_.clear();
+    return std::move(entries_);
+}
+
+void ListingStream::take(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) return;
+    if (auto entry = parse_(line)) entries_.push_back(std::move(*entry));
 }
 
 }  // namespace zsync

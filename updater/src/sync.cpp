@@ -2,18 +2,16 @@
 #include <zsync/sync.h>
 
 #include "ftp_session.h"
+#include "installer.h"
 #include "internet_errors.h"
 #include "local_files.h"
+#include "local_tree.h"
+#include "temporary_file.h"
 
-#include <zplatform/fd.h>
-#include <zplatform/runonce.h>
 #include <zplatform/system.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <ctime>
 
 namespace zsync {
@@ -34,6 +32,10 @@ bool loadForSync(const std::string& iniPath, SyncObserver& observer, FtpConfig& 
     observer.showServer(config.server);
     if (config.server.empty()) {
         observer.message("Server not specified.");
+        return false;
+    }
+    if (!config.invalid.empty()) {
+        observer.message(config.invalid);
         return false;
     }
     if (config.roots.empty()) {
@@ -58,9 +60,9 @@ bool unsafeName(const std::string& name) {
 
 class Synchronizer::Run {
 public:
-    Run(const FtpConfig& config, SyncObserver& observer, const std::atomic<bool>& stop)
-        : config_(config), observer_(observer), stop_(stop),
-          session_(config.server, config.user, config.password, stop) {}
+    Run(const FtpConfig& config, const SyncLimits& limits, SyncObserver& observer, const std::atomic<bool>& stop)
+        : config_(config), limits_(limits), observer_(observer), stop_(stop),
+          session_(config, stop) {}
 
     SyncOutcome go() {
         observer_.setWorking(true, false);
@@ -70,29 +72,48 @@ public:
         const bool connected = session_.connect(failure);
         observer_.setWorking(true, true);
         if (!connected) {
-            internetError("InternetConnect", failure);
+            if (FtpSession::encryptionRefused(failure)) {
+                ++outcome_.failures;
+                observer_.message(std::string(kEncryptionRefusedMessage));
+            } else {
+                internetError("InternetConnect", failure);
+            }
             observer_.setLabel("Connection failed");
-            observer_.setWorking(false, true);
-            return std::move(outcome_);
+            return finish();
         }
         outcome_.connected = true;
+        if (passwordInClear()) observer_.setText(std::string(kClearPasswordWarning));
         observer_.setLabel("Retrieving list of files...");
         for (const auto& root : config_.roots) {
-            if (stop_.load()) break;
+            if (halted()) break;
             listRoot(root);
+        }
+        if (halted_) {
+            observer_.setLabel("Update stopped");
+            return finish();
         }
         download();
         if (outcome_.restartNeeded) observer_.message(std::string(kRestartMessage));
         outcome_.stopped = stop_.load();
         if (!outcome_.stopped) {
             observer_.setLabel("Done. " + label_);
-            observer_.setText("");
+            if (!passwordInClear()) observer_.setText("");
         }
+        return finish();
+    }
+
+private:
+    // Only a configured user's password counts: an anonymous login has none.
+    bool passwordInClear() const { return !config_.user.empty() && session_.loginInClear(); }
+
+    // However the run ends, a password sent in clear is the text's last word.
+    SyncOutcome finish() {
+        outcome_.passwordInClear = passwordInClear();
+        if (outcome_.passwordInClear) observer_.setText(std::string(kClearPasswordWarning));
         observer_.setWorking(false, true);
         return std::move(outcome_);
     }
 
-private:
     void internetError(const std::string& call, const FtpFailure& failure) {
         ++outcome_.failures;
         observer_.internetError(call, internetErrorText(failure));
@@ -100,65 +121,100 @@ private:
 
     void listRoot(const SyncRoot& root) {
         std::vector<RemoteEntry> entries;
-        FtpFailure failure;
-        if (!session_.list(root.remote, entries, failure)) {
-            internetError(FtpSession::cannotEnter(failure) ? "FtpSetCurrentDirectory" : "FtpFindFirstFile", failure);
-            return;
-        }
+        if (!list(root.remote, entries)) return;
         observer_.setText("Current dir.=" + root.remote);
-        visit(root.remote, root.local, entries);
+        visit(root, root.remote, "", entries);
     }
 
-    void listDirectory(const std::string& remote, const std::string& local) {
+    void listDirectory(const SyncRoot& root, const std::string& remote, const std::string& relative) {
         std::vector<RemoteEntry> entries;
-        FtpFailure failure;
-        if (!session_.list(remote, entries, failure)) {
-            internetError(FtpSession::cannotEnter(failure) ? "FtpSetCurrentDirectory" : "FtpFindFirstFile", failure);
-            return;
-        }
-        visit(remote, local, entries);
+        if (list(remote, entries)) visit(root, remote, relative, entries);
     }
 
-    void visit(const std::string& remoteDir, const std::string& localDir, const std::vector<RemoteEntry>& entries) {
+    // A listing longer than the bound halts the run: a server that sends one
+    // is not to be trusted with the rest.
+    bool list(const std::string& remote, std::vector<RemoteEntry>& entries) {
+        FtpFailure failure;
+        if (session_.list(remote, limits_.maxListingBytes, entries, failure)) return true;
+        if (failure.exceeded) {
+            halt("The listing of " + remote + " is larger than " + std::to_string(*failure.exceeded) +
+                 " bytes; the update stops.");
+        } else {
+            internetError(FtpSession::cannotEnter(failure) ? "FtpSetCurrentDirectory" : "FtpFindFirstFile", failure);
+        }
+        return false;
+    }
+
+    void halt(const std::string& why) {
+        ++outcome_.failures;
+        halted_ = true;
+        observer_.message(why);
+    }
+
+    bool halted() const { return halted_ || stop_.load(); }
+
+    // One remote directory's entries against the local directory at
+    // relativeDir below the root, then its subdirectories.
+    void visit(const SyncRoot& root, const std::string& remoteDir, const std::string& relativeDir,
+               const std::vector<RemoteEntry>& entries) {
+        for (const auto& [remote, relative] : compare(root, remoteDir, relativeDir, entries)) {
+            if (halted()) return;
+            listDirectory(root, remote, relative);
+        }
+    }
+
+    // A row for each file; the directories to enter (remote, relative).
+    std::vector<std::pair<std::string, std::string>> compare(const SyncRoot& root, const std::string& remoteDir,
+                                                             const std::string& relativeDir,
+                                                             const std::vector<RemoteEntry>& entries) {
+        const LocalDirectory here(root.local, relativeDir);
         std::vector<std::pair<std::string, std::string>> descend;
         for (const auto& entry : entries) {
-            if (stop_.load()) return;
+            if (halted()) break;
             if (entry.name.empty() || entry.name == "." || entry.name == "..") continue;
             const std::string remote = joinRemote(remoteDir, entry.name);
             observer_.setText(remote);
             if (unsafeName(entry.name)) {
-                skipRow(remote, entry);
+                skipRow(remote, entry, "", kUnsafeNameStatus);
                 continue;
             }
-            const std::string local = platform::joinPath(localDir, entry.name);
-            if (entry.directory) {
-                struct stat st;
-                if (::stat(local.c_str(), &st) == 0) {
-                    if (S_ISDIR(st.st_mode)) descend.emplace_back(remote, local);
-                } else if (::mkdir(local.c_str(), 0777) == 0) {
-                    descend.emplace_back(remote, local);
-                }
+            const std::string relative = platform::joinPath(relativeDir, entry.name);
+            const std::string local = platform::joinPath(root.local, relative);
+            // Directories are entered by name, one at a time, so nothing else
+            // stops a server's tree that never ends.
+            if (local.size() >= PATH_MAX) {
+                skipRow(remote, entry, local, kPathTooLongStatus);
                 continue;
             }
-            fileRow(remote, local, entry);
+            if (!entry.directory) {
+                fileRow(remote, root.local, local, entry);
+                continue;
+            }
+            switch (here.kind(entry.name)) {
+            case LocalKind::Missing:
+                if (here.makeDirectory(entry.name)) descend.emplace_back(remote, relative);
+                break;
+            case LocalKind::Directory: descend.emplace_back(remote, relative); break;
+            case LocalKind::Link: skipRow(remote, entry, local, kLocalLinkStatus); break;
+            case LocalKind::Other: break;   // a local file keeps the name
+            }
         }
-        for (const auto& [remote, local] : descend) {
-            if (stop_.load()) return;
-            listDirectory(remote, local);
-        }
+        return descend;
     }
 
-    void skipRow(const std::string& remote, const RemoteEntry& entry) {
+    void skipRow(const std::string& remote, const RemoteEntry& entry, const std::string& local,
+                 std::string_view status) {
         observer_.addRow(remote);
         observer_.addColumn(formatFileTime(entry.modified));
+        observer_.addColumn(local);
         observer_.addColumn("");
-        observer_.addColumn("");
-        observer_.addColumn(std::string(kUnsafeNameStatus));
-        outcome_.rows.push_back({remote, entry.modified, {}, 0, entry.size, false, std::string(kUnsafeNameStatus)});
+        observer_.addColumn(std::string(status));
+        outcome_.rows.push_back({remote, entry.modified, {}, 0, entry.size, false, std::string(status), {}});
     }
 
-    void fileRow(const std::string& remote, const std::string& local, const RemoteEntry& entry) {
-        SyncRow row{remote, entry.modified, local, localFileTime(local), entry.size, false, {}};
+    void fileRow(const std::string& remote, const std::string& localRoot, const std::string& local,
+                 const RemoteEntry& entry) {
+        SyncRow row{remote, entry.modified, local, localFileTime(local), entry.size, false, {}, localRoot};
         row.toBeUpdated = row.localTime < row.remoteTime;
         row.status = row.toBeUpdated ? "To be updated" : "Up to date";
         observer_.addRow(remote);
@@ -168,17 +224,14 @@ private:
         observer_.addColumn(row.status);
         observer_.setIcon(row.toBeUpdated ? RowIcon::ToBeUpdated : RowIcon::UpToDate);
         if (row.toBeUpdated) {
-            observer_.addColumn(std::to_string(row.size));
+            observer_.addColumn(row.size ? std::to_string(*row.size) : "");
             ++outcome_.toBeUpdated;
-            outcome_.byteSum += std::uint32_t(row.size);
+            outcome_.byteSum += std::uint32_t(row.size.value_or(0));
         }
         outcome_.rows.push_back(std::move(row));
     }
 
-    void setStatus(SyncRow& row, std::string status) {
-        row.status = std::move(status);
-        observer_.setStatus(row.status);
-    }
+    void setStatus(SyncRow& row, std::string status) { setRowStatus(observer_, row, std::move(status)); }
 
     void download() {
         const std::string tempDir = platform::tempDirectory();
@@ -193,23 +246,18 @@ private:
         for (auto& row : outcome_.rows) {
             if (stop_.load()) return;
             if (!row.toBeUpdated) continue;
-            const std::string temp = platform::createUniqueTempFile(tempDir, "ima");
-            if (temp.empty()) {
+            TemporaryFile temp(tempDir, "ima");
+            if (!temp.ok()) {
                 observer_.message("GetTempFileName() failed.");
                 continue;
             }
-            platform::UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW));
-            if (!fd.ok()) {
-                observer_.message("CreateFile(TEMP) failed.");
-                return;
-            }
             observer_.selectRow(std::size_t(&row - outcome_.rows.data()));
-            if (!fetch(row, fd.get(), phaseBytes)) continue;
-            if (!fd.close()) {
+            if (!fetch(row, temp.fd(), phaseBytes)) continue;
+            if (!temp.close()) {
                 observer_.message("CreateFile(TEMP) failed.");
                 continue;
             }
-            install(row, temp);
+            installer_.install(row, temp);
         }
     }
 
@@ -224,7 +272,8 @@ private:
             setStatus(row, "Updating...");
             observer_.setIcon(RowIcon::Updating);
         };
-        const bool ok = session_.download(row.remotePath, fd, [&](std::size_t n) {
+        const DownloadBound bound{row.size, limits_.maxUnannouncedFileBytes};
+        const bool ok = session_.download(row.remotePath, bound, fd, [&](std::size_t n) {
             showUpdating();
             fileBytes += n;
             phaseBytes += n;
@@ -234,84 +283,44 @@ private:
             return !stop_.load();
         }, failure, gotData);
         if (!ok) {
-            if (!stop_.load()) internetError(gotData ? "InternetReadFile" : "FtpOpenFile", failure);
+            if (failure.exceeded) refuseOversize(row, failure);
+            else if (!stop_.load()) internetError(gotData ? "InternetReadFile" : "FtpOpenFile", failure);
             return false;
         }
         showUpdating();
         return true;
     }
 
-    void install(SyncRow& row, const std::string& temp) {
-        setStatus(row, "Updated");
-        observer_.setIcon(RowIcon::Updated);
-        if (lockedByAnother(row.localPath)) {
-            schedule(row, temp);
-            return;
-        }
-        const bool running = inUseByRunningProgram(row.localPath);
-        if (!platform::installFileCopy(temp, row.localPath, row.remoteTime)) {
-            const int error = errno;
-            ++outcome_.failures;
-            observer_.message("Copy for " + row.localPath + " failed. Error " + std::to_string(error));
-            ::unlink(temp.c_str());
-            return;
-        }
-        ::unlink(temp.c_str());
-        ++outcome_.replaced;
-        if (running) outcome_.restartNeeded = true;
-    }
-
-    // The file goes in place at the client's next start, with the server's
-    // time. It waits beside the file it replaces: the temporary directory
-    // may be emptied by the very restart the user is asked for.
-    void schedule(SyncRow& row, const std::string& temp) {
-        std::string waiting = stageBeside(row.localPath, temp, row.remoteTime);
-        if (waiting.empty()) {
-            waiting = temp;
-            const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(row.remoteTime), 0}};
-            ::utimensat(AT_FDCWD, temp.c_str(), times, 0);
-        }
-        platform::ScheduleFailure why{};
-        if (platform::scheduleCopy(kRunOncePrefix, {waiting, row.localPath}, why)) {
-            outcome_.restartNeeded = true;
-            ++outcome_.replaced;
-            return;
-        }
+    void refuseOversize(SyncRow& row, const FtpFailure& failure) {
+        const std::string bytes = std::to_string(*failure.exceeded);
         ++outcome_.failures;
-        observer_.message(why == platform::ScheduleFailure::OpenKey ? "Failed to open registry RunOnce key."
-                                                                    : "Failed to update registry RunOnce key.");
-        observer_.message("Failed to add registry RunOnce subkey.");
-        ::unlink(waiting.c_str());
-    }
-
-    // A copy of temp as ".<name>.update-XXXXXX" in local's directory (temp is
-    // then removed); empty when it cannot be made there.
-    static std::string stageBeside(const std::string& local, const std::string& temp, std::int64_t time) {
-        const auto slash = local.find_last_of('/');
-        const std::string dir = slash == std::string::npos ? "." : local.substr(0, slash);
-        const std::string name = slash == std::string::npos ? local : local.substr(slash + 1);
-        const std::string staged = platform::createUniqueTempFile(dir, "." + name + ".update-");
-        if (staged.empty()) return {};
-        if (!platform::installFileCopy(temp, staged, time)) {
-            ::unlink(staged.c_str());
-            return {};
+        if (failure.sizeAnnounced) {
+            setStatus(row, "Refused: more than the " + bytes + " bytes announced");
+            observer_.message("Download of " + row.remotePath + " stopped: the server sent more than the " + bytes +
+                              " bytes it announced. Nothing of it was kept.");
+        } else {
+            setStatus(row, "Refused: more than " + bytes + " bytes, no size announced");
+            observer_.message("Download of " + row.remotePath +
+                              " stopped: the server announced no size and sent more than " + bytes +
+                              " bytes. Nothing of it was kept.");
         }
-        ::unlink(temp.c_str());
-        return staged;
     }
 
     const FtpConfig& config_;
+    const SyncLimits& limits_;
     SyncObserver& observer_;
     const std::atomic<bool>& stop_;
     FtpSession session_;
     SyncOutcome outcome_;
+    Installer installer_{observer_, outcome_};
     std::string label_;
+    bool halted_ = false;
 };
 
-Synchronizer::Synchronizer(FtpConfig config, SyncObserver& observer)
-    : config_(std::move(config)), observer_(observer) {}
+Synchronizer::Synchronizer(FtpConfig config, SyncObserver& observer, SyncLimits limits)
+    : config_(std::move(config)), limits_(limits), observer_(observer) {}
 Synchronizer::~Synchronizer() = default;
 
-SyncOutcome Synchronizer::run() { return Run(config_, observer_, stop_).go(); }
+SyncOutcome Synchronizer::run() { return Run(config_, limits_, observer_, stop_).go(); }
 
 }  // namespace zsync

@@ -18,6 +18,10 @@ struct FtpConfig {
     std::string user;
     std::string password;
     std::vector<SyncRoot> roots;
+    // RequireEncryption=1: no login where the server refuses TLS. Otherwise
+    // TLS where the server offers it, and a word where it does not.
+    bool requireEncryption = false;
+    std::string invalid = {};   // what keeps the file from being used; empty when nothing
 };
 
 // The lines of one section of an ini file (section names compare ignoring
@@ -25,7 +29,8 @@ struct FtpConfig {
 // section is missing.
 std::vector<std::string> readIniSection(const std::string& path, std::string_view section);
 
-// Server, User and Password from the Ftp section's lines: split at the first
+// Server, User, Password and RequireEncryption (0 or 1; another value makes
+// config.invalid say so) from the Ftp section's lines: split at the first
 // '=', nothing trimmed, keys compared case-sensitively, empty values ignored.
 void parseFtpSection(const std::vector<std::string>& lines, FtpConfig& config);
 

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,13 @@ enum class RowIcon { UpToDate = 0, ToBeUpdated = 1, Updating = 2, Updated = 3 };
 inline constexpr std::string_view kMessageCaption = "Upkeep";
 inline constexpr std::string_view kRestartMessage = "You need to restart your computer for some changes to take effect.";
 inline constexpr std::string_view kUnsafeNameStatus = "Skipped: unsafe name";
+inline constexpr std::string_view kLocalLinkStatus = "Skipped: local link";
+inline constexpr std::string_view kOutsideRootStatus = "Refused: outside the local root";
+inline constexpr std::string_view kPathTooLongStatus = "Skipped: path too long";
 inline constexpr std::string_view kRunOncePrefix = "Ftp";
+inline constexpr std::string_view kClearPasswordWarning = "Password sent without encryption: the server refused TLS.";
+inline constexpr std::string_view kEncryptionRefusedMessage =
+    "The server refused TLS; with RequireEncryption=1 the password is not sent without it.";
 
 // Every report is ignored unless an observer takes it.
 class SyncObserver {
@@ -52,15 +59,17 @@ struct SyncRow {
     std::int64_t remoteTime = 0;   // seconds since 1970, UTC
     std::string localPath;
     std::int64_t localTime = 0;    // 0: not existing
-    std::uint64_t size = 0;
+    std::optional<std::uint64_t> size;   // as the listing announced it, if it did
     bool toBeUpdated = false;
     std::string status;
+    std::string localRoot;   // the configured root localPath lies below
 };
 
 struct SyncOutcome {
     bool connected = false;
     bool stopped = false;
     bool restartNeeded = false;
+    bool passwordInClear = false;   // the server refused TLS and the login went all the same
     int toBeUpdated = 0;
     std::uint32_t byteSum = 0;   // low 32 bits, as shown
     int replaced = 0;
@@ -72,12 +81,23 @@ struct SyncOutcome {
 std::string formatFileTime(std::int64_t seconds);
 
 // Reads the configuration and says what keeps a run from starting ("Server
-// not specified.", "No data to match.") through the observer; false then.
+// not specified.", an invalid value, "No data to match.") through the
+// observer; false then.
 bool loadForSync(const std::string& iniPath, SyncObserver& observer, FtpConfig& config);
+
+// What a run takes from a server at the most: the server decides how long
+// its listings and files are.
+struct SyncLimits {
+    // One directory's listing; a longer one stops the run.
+    std::uint64_t maxListingBytes = std::uint64_t(8) << 20;
+    // A file the server announced no size for, neither in its listing nor
+    // to SIZE; a file never brings more than the size announced.
+    std::uint64_t maxUnannouncedFileBytes = std::uint64_t(256) << 20;
+};
 
 class Synchronizer {
 public:
-    Synchronizer(FtpConfig config, SyncObserver& observer);
+    Synchronizer(FtpConfig config, SyncObserver& observer, SyncLimits limits = {});
     ~Synchronizer();
     Synchronizer(const Synchronizer&) = delete;
     Synchronizer& operator=(const Synchronizer&) = delete;
@@ -91,6 +111,7 @@ public:
 private:
     class Run;
     FtpConfig config_;
+    SyncLimits limits_;
     SyncObserver& observer_;
     std::atomic<bool> stop_{false};
 };
