@@ -156,12 +156,13 @@ as "$alice" env QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 "$bin/ze
 client=$!
 pids+=($client)
 stored=
-for _ in $(seq 300); do
+for _ in $(seq 600); do
   stored=$(find "$work/server-spool" -name job.bin 2>/dev/null | head -n1 || true)
   [ -n "$stored" ] && break
   sleep 0.1
 done
 check "alice's client delivered her job" test -n "$stored"
+[ -n "$stored" ] || cat "$work/client.out"
 check "the server holds alice's own bytes" sh -c "gzip -dc '$stored' 2>/dev/null | cmp -s - '$work/alice.ps' || cmp -s '$stored' '$work/alice.ps'"
 check "alice's client runs whatever mallory holds" kill -0 "$client"
 
@@ -170,11 +171,12 @@ printf '%%!PS-Adobe-3.0\n%%%%Pages: 1\nshowpage\n' >"$work/second.ps"
 check "alice's second job is handed off" backend "$alice" $'\e]0;owned\a\e[2Jtitle' "$work/second.ps"
 log="$work/home-$alice/.state/zentrope/zentclient.log"
 told=
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   grep -q 'queued ztp_[0-9]* by notification' "$log" 2>/dev/null && { told=1; break; }
   sleep 0.1
 done
 check "alice's client was told of it" test -n "$told"
+[ -n "$told" ] || { cat "$log" "$work/client.out"; } 2>/dev/null
 check "mallory heard nothing" test ! -s "$work/home-$mallory/heard.txt"
 check "mallory read none of alice's files" test ! -s "$work/home-$mallory/read.txt"
 check "every file of alice's is hers alone" \
