@@ -4,10 +4,10 @@
 // PLGFUNC, CHKINTR as the dialogue asks them). The currency is a field the
 // server sent, the page shown is bytes the server sent, and the dialogue
 // ends in one of its results.
+#include "fuzz_support.h"
+
 #include <zentcore/authdialogue.h>
 #include <zplatform/prompter.h>
-
-#include "fuzz_support.h"
 
 using zentcore::AuthDialogue;
 
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static platform::ScriptedPrompter prompter;
     static platform::ScopedPrompter scoped(prompter);
     prompter.calls.clear();
-    (void)fuzz::scratchDir();   // the pages go to a temporary file
+    (void)fuzz::scratchDir();  // the pages go to a temporary file
 
     const std::string input(fuzz::text(data, size));
     encdec::StringList parts, printerLines;
@@ -27,9 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AuthDialogue dialogue(printerLines, 2, 3, "p", server.address(), 77);
     for (const auto& method : dialogue.methods()) fuzz::require(!method.name.empty());
     const std::string& currency = dialogue.currency();
-    fuzz::require(currency.empty() ||
-                  (currency.front() == '(' && currency.back() == ')' &&
-                   input.find(currency.substr(1, currency.size() - 2)) != std::string::npos));
+    fuzz::require(currency.empty() || (currency.front() == '(' && currency.back() == ')' &&
+                                       input.find(currency.substr(1, currency.size() - 2)) != std::string::npos));
 
     if (dialogue.start()) {
         for (int step = 0; step < 8 && dialogue.result() == AuthDialogue::kRunning && server.left() > 0; ++step) {

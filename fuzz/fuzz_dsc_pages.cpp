@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zentro::DscPageCounter cut;
     for (const std::string_view piece : fuzz::pieces(input)) {
         cut.feed(piece);
-        (void)cut.pages();   // asked mid-line too: a partial last line is read then
+        (void)cut.pages();  // asked mid-line too: a partial last line is read then
     }
     fuzz::require(cut.pages() == whole.pages());
 

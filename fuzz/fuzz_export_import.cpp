@@ -2,12 +2,12 @@
 // refused package is told once and leaves nothing in the working directory;
 // an accepted one becomes one job whose packed data is the package's data
 // and whose description has lost its destination.
+#include "fuzz_support.h"
+#include "shell/importjob.h"
+
 #include <zentcore/jobfiles.h>
 #include <zentcore/queuedjob.h>
 #include <zplatform/prompter.h>
-
-#include "fuzz_support.h"
-#include "shell/importjob.h"
 
 #include <sys/stat.h>
 
@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     encdec::Key keyA, keyB;
     const auto enciphered = encdec::encrypt_buffer(size, data, 16, keyA, keyB);
-    const std::string exportFile = fuzz::writeScratchFile(
-        "job.zte", fuzz::text(enciphered->data(), enciphered->size()));
+    const std::string exportFile =
+        fuzz::writeScratchFile("job.zte", fuzz::text(enciphered->data(), enciphered->size()));
 
     const zentclient::ImportResult result = zentclient::ImportExportFile(exportFile, workDir);
     auto files = fuzz::entries(workDir);

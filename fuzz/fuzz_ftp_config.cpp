@@ -1,11 +1,10 @@
 // An ftp.ini of any bytes reads into a configuration whose texts each hold
 // one line, whose roots all have both parts, and whose local roots differ
 // (ignoring case).
-#include <zsync/config.h>
+#include "fuzz_support.h"
 
 #include <zplatform/text.h>
-
-#include "fuzz_support.h"
+#include <zsync/config.h>
 
 namespace {
 

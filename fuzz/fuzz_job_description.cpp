@@ -2,10 +2,10 @@
 // the queue reads it, into the record its lines make one by one; what the
 // queue writes of that record reads back into the same record, each text on
 // one line.
-#include <zentcore/jobfiles.h>
-
 #include "fuzz_support.h"
 #include "jobfiles_description.h"
+
+#include <zentcore/jobfiles.h>
 
 #include <algorithm>
 #include <tuple>
@@ -29,7 +29,10 @@ void applyLines(TQueuedJob& job, std::string_view text) {
 }
 
 // A text field as it comes back: a line break inside it becomes a blank.
-void oneLine(std::string& text) { std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r'; }, ' '); }
+void oneLine(std::string& text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r'; }, ' ');
+}
 
 }  // namespace
 

@@ -2,11 +2,10 @@
 // every tag handed over runs from "<#" to ">", and with every tag kept the
 // page is the template. The same bytes as a document's or printer's name are
 // escaped in the page, and the printer's link in the list picks that name.
-#include <zentcore/htmlpage.h>
+#include "fuzz_support.h"
 
 #include <orlo/urltext.h>
-
-#include "fuzz_support.h"
+#include <zentcore/htmlpage.h>
 
 using zentcore::PageTag;
 

@@ -99,7 +99,7 @@ public:
                 ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0);
         port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { run(); });
-        thread_.detach();   // serves until the process ends
+        thread_.detach();  // serves until the process ends
     }
 
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
