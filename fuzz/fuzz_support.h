@@ -47,8 +47,9 @@ inline std::vector<std::string_view> pieces(std::string_view whole) {
 }
 
 // A directory below /tmp that only this process uses, made on first use and
-// removed (with what it holds) when the process ends. TMPDIR points into it,
-// so temporary files of the code under test land there too.
+// removed (with what it holds) when the process ends. TMPDIR and
+// XDG_STATE_HOME point into it, so the temporary files and logs of the code
+// under test land there too.
 inline const std::string& scratchDir() {
     // Never destroyed: the removal at exit still needs the name.
     static const std::string* const dir = [] {
@@ -98,8 +99,7 @@ public:
                 ::listen(listener_, 4) == 0 &&
                 ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0);
         port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { run(); });
-        thread_.detach();  // serves until the process ends
+        std::thread([this] { run(); }).detach();  // serves until the process ends
     }
 
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
@@ -177,7 +177,6 @@ private:
 
     int listener_ = -1;
     int port_ = 0;
-    std::thread thread_;
     std::mutex mutex_;
     encdec::StringList answers_;
 };
