@@ -2,16 +2,12 @@
 // enciphering any body with any key length deciphers to the same body.
 #include <zcodec/cipher.h>
 
+#include "fuzz_support.h"
+
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-void require(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto body = encdec::decrypt_buffer(size, data);

@@ -2,18 +2,18 @@
 // decodes to itself; texts set from any bytes stay inside their fields.
 #include <zcodec/commheader.h>
 
+#include "fuzz_support.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+using fuzz::require;
+
 using encdec::TCommHeader;
 
 namespace {
-
-void require(bool condition) {
-    if (!condition) std::abort();
-}
 
 bool sameFields(const TCommHeader& a, const TCommHeader& b) {
     return a.Enccmp == b.Enccmp && a.Version == b.Version && a.Size == b.Size && a.UncSize == b.UncSize &&

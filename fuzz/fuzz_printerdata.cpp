@@ -3,18 +3,18 @@
 // one pass gives the record of its lines with at most one line per key.
 #include <zcodec/printerdata.h>
 
+#include "fuzz_support.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+using fuzz::require;
+
 using encdec::TPrinterData;
 
 namespace {
-
-void require(bool condition) {
-    if (!condition) std::abort();
-}
 
 // Text fields survive the round trip unless the value starts with "=", which
 // the line form cannot carry (runs of "=" after the key count as one).

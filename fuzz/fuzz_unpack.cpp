@@ -5,42 +5,23 @@
 #include <zcodec/cipher.h>
 #include <zcodec/pipeline.h>
 
-#include <dirent.h>
-#include <stdlib.h>
-#include <unistd.h>
+#include "fuzz_support.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
+
+using fuzz::require;
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
-
-std::string tempDir;
-
-bool tempDirEmpty() {
-    DIR* dir = opendir(tempDir.c_str());
-    require(dir != nullptr);
-    bool empty = true;
-    while (const dirent* e = readdir(dir))
-        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") empty = false;
-    closedir(dir);
-    return empty;
-}
+// Temporary files of the conversions go to the scratch directory, which
+// nothing else here writes to, so a leak shows.
+bool tempDirEmpty() { return fuzz::entries(fuzz::scratchDir()).empty(); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Temporary files of the conversions go to a directory of their own, so
-    // a leak shows.
-    char pattern[] = "/tmp/fuzz-unpack-XXXXXX";
-    require(mkdtemp(pattern) != nullptr);
-    tempDir = pattern;
-    setenv("TMPDIR", pattern, 1);
-    std::atexit([] { rmdir(tempDir.c_str()); });
+    (void)fuzz::scratchDir();
     return 0;
 }
 

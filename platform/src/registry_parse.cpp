@@ -153,7 +153,10 @@ HiveDocument parseHive(std::string_view text, std::string_view root, const std::
         auto nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
         text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // Every CR before the LF is part of the line end (a file converted to
+        // CR LF twice ends its lines in CR CR LF): one kept in a line would be
+        // lost at the next rewrite and change what the line means.
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         ++lineNo;
 
         std::string_view t = trim(line);

@@ -264,6 +264,18 @@ TEST(Registry, FileWithoutFirstLineIsReadAndRepaired) {
     EXPECT_TRUE(platform::hiveDiagnostics(Hive::LocalMachine).empty());
 }
 
+TEST(Registry, LinesEndingInSeveralCarriageReturnsMeanWhatTheySay) {
+    IsolatedMachine m;
+    // Converted to CR LF twice: every line ends in CR CR LF.
+    writeFile(m.machineHive(),
+              "REGEDIT4\r\r\n\r\r\n; tuned by the admin\r\r\n[HKEY_LOCAL_MACHINE\\K]\r\r\n\"A\"=\"1\"\r\r\n");
+    EXPECT_EQ(openExisting(Hive::LocalMachine, "K").readString("A"), "1");
+    EXPECT_TRUE(platform::hiveDiagnostics(Hive::LocalMachine).empty());
+    ASSERT_TRUE(create(Hive::LocalMachine, "K").writeString("B", "2"));
+    EXPECT_EQ(readFile(m.machineHive()),
+              "REGEDIT4\n; tuned by the admin\n\n[HKEY_LOCAL_MACHINE\\K]\n\"A\"=\"1\"\n\"B\"=\"2\"\n\n");
+}
+
 TEST(Registry, HiveFileLocations) {
     struct Row {
         std::optional<std::string> machineEnv, userEnv, xdg, home;
