@@ -28,8 +28,8 @@ struct HostileMachine : testenv::IsolatedMachine {
         auto key = platform::RegKey::openOrCreate(platform::Hive::LocalMachine, zentcore::kClientKey);
         key->writeString("PSProcessor", "/usr/bin/gs");
         // Small limits, so each case ends in seconds.
-        key->writeDword("PSMemoryLimit", 256);
-        key->writeDword("PSTimeLimit", 3);
+        key->writeDword("PSMemoryLimit", 128);
+        key->writeDword("PSTimeLimit", 4);
         fs::create_directories(out);
     }
     std::string document(const std::string& name, const std::string& text) const {
@@ -60,7 +60,7 @@ TEST(HostileDocuments, ARenderingStaysWithinItsLimits) {
         const char* says;
     } cases[] = {
         {"endless pages", "%!PS\n{ showpage } loop\n", "1", 1, "PSTimeLimit"},
-        {"endless memory", "%!PS\n/l [] def { /l [ l 100000 array ] def } loop\n", "1", 0, "256 MiB"},
+        {"endless memory", "%!PS\n/l [] def { /l [ l 100000 array ] def } loop\n", "1", 0, "128 MiB"},
         {"reads a file it has no business with", "%!PS\n(/etc/passwd) (r) file 100 string readstring pop pop showpage\n",
          "1", 0, ""},
     };
