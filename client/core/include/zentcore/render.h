@@ -65,7 +65,8 @@ inline constexpr int kMaxRenderPages = 10000;
 // processor time) change the first two.
 inline constexpr int kDefaultProcessorMemoryMiB = 1024;
 inline constexpr int kDefaultProcessorSeconds = 300;
-inline constexpr std::uint64_t kProcessorFileLimit = std::uint64_t(256) << 20;   // any one page file
+// Any one page file: an A0 page at the preview's 120 dpi is 64 MiB.
+inline constexpr std::uint64_t kProcessorFileLimit = std::uint64_t(128) << 20;
 struct ProcessorLimits {
     int memoryMiB = kDefaultProcessorMemoryMiB;
     int seconds = kDefaultProcessorSeconds;
