@@ -38,6 +38,11 @@ for u in "$alice" "$mallory"; do
   useradd --create-home --home-dir "$work/home-$u" --shell /bin/sh "$u"
 done
 A=$(id -u "$alice")
+# The users' own programs, where they can run them whatever the build
+# directory's permissions (the print system's root runs the backend in place).
+userbin=$work/bin
+install -d -m 0755 "$userbin"
+cp -a "$bin"/zentclient "$bin"/zentctl "$bin"/lib*.so "$bin/data" "$userbin"/
 
 # The machine: the packaged layout (root's working directory and save base,
 # others pass through), private settings, runtime directories as the login
@@ -151,13 +156,14 @@ while True:
     c, _ = s.accept(); out.write(c.recv(4096))' "zentroclient_ipc$A$ZENTROPE_IPC" "$work/home-$mallory/heard.txt" &
 pids+=($!)
 
-as "$alice" env QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 "$bin/zentclient" \
+as "$alice" env QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 "$userbin/zentclient" \
   >"$work/client.out" 2>&1 &
 client=$!
 pids+=($client)
 stored=
 for _ in $(seq 600); do
-  stored=$(find "$work/server-spool" -name job.bin 2>/dev/null | head -n1 || true)
+  # Complete jobs only: the server builds each under a hidden name first.
+  stored=$(find "$work/server-spool" -path '*/job-*/job.bin' 2>/dev/null | head -n1 || true)
   [ -n "$stored" ] && break
   sleep 0.1
 done
@@ -186,10 +192,10 @@ echo "-- what alice writes on purpose goes nowhere mallory points"
 as "$mallory" ln -s "$work/home-$alice/notes.txt" "$shared/report1.htm"
 # In a sticky directory alice cannot replace mallory's name: her export
 # fails and says so, and her notes stay hers.
-as "$alice" "$bin/zentctl" export-html "$work/alice.ps" "$shared/report.htm" --pages 1 >/dev/null 2>&1 || true
+as "$alice" "$userbin/zentctl" export-html "$work/alice.ps" "$shared/report.htm" --pages 1 >/dev/null 2>&1 || true
 check "alice's export did not write through mallory's link" \
   test -L "$shared/report1.htm" -a "$(cat "$work/home-$alice/notes.txt")" = "alice keeps her notes here"
-queue=$(as "$alice" "$bin/zentctl" queue)
+queue=$(as "$alice" "$userbin/zentctl" queue)
 check "the queue shows a hostile title without its escapes" sh -c "printf '%s' \"\$1\" | grep -q 'title' &&
   ! printf '%s' \"\$1\" | grep -q \"\$(printf '\\033')\"" - "$queue"
 
