@@ -50,15 +50,11 @@ void notifyClient(uid_t user, const std::string& dataFileName, std::string& erro
 
 // The source is opened by the caller, with the caller's rights; its failure
 // is told only once a number was free, as the hand-off always did.
-struct Source {
-    Fd fd;
-};
-
-Source openSource(const std::string& path) { return Source{Fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))}; }
+Fd openSource(const std::string& path) { return Fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)); }
 
 // Writes the pair into dir with the caller's own rights: the files are the
 // caller's from their first moment.
-bool submitToDirectory(const Source& source, const ZTP_JOBDATA& job, const std::string& dir, std::string& errorText,
+bool submitToDirectory(const Fd& source, const ZTP_JOBDATA& job, const std::string& dir, std::string& errorText,
                        std::string& baseName) {
     // No directory is no place to write (and never the root by accident).
     if (dir.empty()) {
@@ -82,8 +78,8 @@ bool submitToDirectory(const Source& source, const ZTP_JOBDATA& job, const std::
         return false;
     };
 
-    if (!source.fd.ok()) return fail("Failed to read-open file");
-    const auto copied = platform::copyAll(source.fd.get(), out.get());
+    if (!source.ok()) return fail("Failed to read-open file");
+    const auto copied = platform::copyAll(source.get(), out.get());
     if (!copied) return fail("Failed to update ZTP file: " + platform::errorText(errno));
     if (*copied == 0) return fail("Failed to update ZTP file");
     // The data is on disk before its description can announce it.
@@ -112,7 +108,7 @@ bool submitToClient(const std::string& sourcePath, const ZTP_JOBDATA* job, const
         errorText = "The job's user " + std::to_string(owner.uid) + " has no name on this computer";
         return false;
     }
-    const Source source = openSource(sourcePath);
+    const Fd source = openSource(sourcePath);
     // In a working directory several users share, only root can make a
     // user's own part; the rest is done with the user's rights alone.
     std::string why;
