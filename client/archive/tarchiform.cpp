@@ -203,7 +203,13 @@ void TArchiForm::BitBtnStatusClick() {
     }
     const auto it = std::find_if(records_.begin(), records_.end(),
                                  [&](const auto& job) { return job->BaseName == selected[0]; });
-    if (it == records_.end() || !StatusForm) return;
+    if (it == records_.end()) return;
+    // No server knows a job that was saved to a file: nothing to ask.
+    if (zentcore::WasExported(**it)) {
+        platform::prompter().info(zentcore::kApplicationTitle, zentcore::ExportedStatusText(**it));
+        return;
+    }
+    if (!StatusForm) return;
     StatusForm->show();
     StatusForm->QueryJob((*it)->Printer + "@" + (*it)->Server, (*it)->SessionId);
 }

@@ -107,6 +107,14 @@ ImageList::ImageList() {
             arrow.closeSubpath();
             p.fillPath(arrow, Qt::white);
         }),
+        // 7 held after a refusal: a red disc with a pause mark.
+        draw([](QPainter& p) {
+            disc(p, QColor(210, 60, 50));
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(5, 4.5, 2.2, 7));
+            p.drawRect(QRectF(8.8, 4.5, 2.2, 7));
+        }),
     };
 }
 

@@ -1,5 +1,5 @@
 // ImageList1: the tray icon (index 0) and the status images of the list's
-// "Send" column (1 to 6, the numbers of zentcore::JobImage). Drawn in code so
+// "Send" column (1 to 7, the numbers of zentcore::JobImage). Drawn in code so
 // they scale with the screen and need no files.
 #pragma once
 

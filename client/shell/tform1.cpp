@@ -123,6 +123,9 @@ void TForm1::FormCreate() {
     }
     pass_ = std::make_unique<zentcore::QueuePass>(JobQueue, *seams_.wizard, *seams_.clock, settings_, handle_);
     pass_->onNews = [this](const zentcore::JobNews& news) { notify(news); };
+    pass_->onReceipt = [this](const zentcore::TQueuedJob& job) {
+        if (showReceipt_ && !ending_) showReceipt_(job);
+    };
     NotificationsOn = zentcore::NotificationsEnabled();
     disableCloseButton();
     zentcore::ClientLog("started; working directory " + settings_.FirstTempDir + ", jobs in " +
@@ -136,8 +139,12 @@ void TForm1::FormDestroy() {
     // No notification and no thread's message reaches a window being destroyed.
     listener_.reset();
     platform::unregisterWindow(handle_);
-    // A job the server has taken is completed now, so it is never sent twice.
-    if (pass_) pass_->finishTransmissions();
+    // A job the server has taken is completed now, so it is never sent twice;
+    // no window opens for it any more.
+    if (pass_) {
+        pass_->onReceipt = nullptr;
+        pass_->finishTransmissions();
+    }
     pass_.reset();
     // In list order; each record waits for its threads. The files stay.
     while (!JobQueue.empty()) JobQueue.remove(&JobQueue.at(0));

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -106,6 +107,9 @@ public:
     // The per-user switch of the notifications (value "Notifications" of the
     // user key; absent: on).
     bool NotificationsOn = true;
+    // Shows the receipt of a job the server has taken (the wizard's, set
+    // when the windows are made); unset: none is shown.
+    void setReceiptWindow(std::function<void(const zentcore::TQueuedJob&)> show) { showReceipt_ = std::move(show); }
     // Whether the client runs without a tray icon (none on this desktop).
     bool withoutTray() const { return withoutTray_; }
     // Whether the window is closing or about to (Exit, EndAtFirstChance).
@@ -194,6 +198,7 @@ private:
     bool startedUp_ = false;
     bool closed_ = false;
     bool withoutTray_ = false;
+    std::function<void(const zentcore::TQueuedJob&)> showReceipt_;
     std::string listStatus_;
     std::string progress_;
     zentcore::UploadMeter uploadMeter_;

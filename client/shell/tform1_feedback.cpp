@@ -1,6 +1,7 @@
 // What the main window tells the user on its own: balloons for delivered,
-// failed and waiting jobs, the progress of an upload in the status bar and
-// the tray's tooltip, and why the selected job waits.
+// exported, failed, held and waiting jobs, the progress of an upload in the
+// status bar and the tray's tooltip, and why the selected job waits or is
+// held.
 #include "shell/tform1.h"
 
 #include <zentcore/joblist.h>
@@ -25,7 +26,8 @@ void TForm1::notify(const zentcore::JobNews& news) {
     if (!NotificationsOn) return;
     TrayIcon1->SetBalloonTitle(zentcore::NewsTitle(news));
     TrayIcon1->SetBalloonText(zentcore::NewsText(news, zentcore::LocalStandardOffset()));
-    TrayIcon1->SetBalloonIcon(news.kind == zentcore::JobNews::Kind::Rescheduled ? orloqt::biWarning : orloqt::biInfo);
+    const bool failed = news.kind == zentcore::JobNews::Kind::Rescheduled || news.kind == zentcore::JobNews::Kind::Held;
+    TrayIcon1->SetBalloonIcon(failed ? orloqt::biWarning : orloqt::biInfo);
     TrayIcon1->ShowBalloon();
 }
 
@@ -52,7 +54,7 @@ void TForm1::updateStatusText() {
     if (!progress_.empty()) {
         text = progress_;
     } else if (const zentcore::TQueuedJob* job = selectedJob(); job && !job->WaitReason.empty()) {
-        text = "\"" + job->DocName + "\" waits: " + job->WaitReason;
+        text = "\"" + job->DocName + (job->Held ? "\" is held: " : "\" waits: ") + job->WaitReason;
     }
     StatusText->setText(QString::fromStdString(text));
 }

@@ -19,6 +19,8 @@ ClientWindows::ClientWindows(TForm1::Seams seams, WizardServices* wizardServices
     wizardSlot_->set(userForm_.get());
     // An action of the wizard that waited goes no further once the client ends.
     userForm_->setEndingCheck([form = form1_.get()] { return form->ending(); });
+    // The receipt the wizard promised comes once the server has taken the job.
+    form1_->setReceiptWindow([wizard = userForm_.get()](const zentcore::TQueuedJob& job) { wizard->showReceipt(job); });
     archiForm_ = std::make_unique<TArchiForm>(*form1_, form1_.get());
     ArchiForm = archiForm_.get();
     prefForm_ = std::make_unique<TPrefForm>(*form1_, form1_.get());
@@ -42,8 +44,9 @@ ClientWindows::~ClientWindows() {
     prefForm_.reset();
     ArchiForm = nullptr;
     archiForm_.reset();
-    // The queue hands nothing to a wizard that is gone.
+    // The queue hands nothing to a wizard that is gone, nor asks it for receipts.
     wizardSlot_->set(nullptr);
+    form1_->setReceiptWindow(nullptr);
     userForm_.reset();
     form1_.reset();
 }

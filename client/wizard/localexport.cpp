@@ -76,12 +76,4 @@ ExportResult WriteLocalExport(const zentcore::TQueuedJob& job, const std::string
     return ok ? ExportResult{} : failed(Code::EncryptionFailed, "Encryption failed!");
 }
 
-void MarkExported(zentcore::TQueuedJob& job) {
-    job.SessionId = 1;
-    job.Busy = true;
-    job.Finished = true;
-    job.Result.Clear();
-    job.Result.ReturnValue = 1;
-}
-
 }  // namespace zentclient

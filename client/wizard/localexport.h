@@ -29,8 +29,4 @@ struct ExportResult {
 // never outlives the call, and the target is replaced only by a complete export.
 ExportResult WriteLocalExport(const zentcore::TQueuedJob& job, const std::string& workDir, const std::string& target);
 
-// Marks an exported job as delivered, so the queue completes it as it does a
-// transmission.
-void MarkExported(zentcore::TQueuedJob& job);
-
 }  // namespace zentclient

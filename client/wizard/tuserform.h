@@ -94,6 +94,11 @@ public:
     QMenu* PrInfoPopupMenu = nullptr;
     QAction *GetPrInfo = nullptr, *GetPrList = nullptr;
 
+    // The receipt ("Job Information") of a job sent from here, shown once
+    // the server has taken it; owned by the main window, so several may be
+    // open at once.
+    void showReceipt(const zentcore::TQueuedJob& job);
+
     // Image numbers of the address box.
     static constexpr int kImageAddress = 0;
     static constexpr int kImageLocalExport = 1;
@@ -175,7 +180,6 @@ private:
     // Whether the user passed the printer's authentication (or it needs none).
     bool authenticate(const zentcore::PrinterAddress& address, const encdec::StringList& printerLines,
                       std::int32_t session);
-    void showReceipt();
     void localExport();
 
     // Printer queries: the details page of a printer list, with what the

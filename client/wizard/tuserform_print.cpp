@@ -104,8 +104,9 @@ void TUserForm::sendJob(const zentcore::PrinterAddress& address, const std::stri
     job.Server = address.server;
     job.ServerFlags = std::uint16_t((check.printer.AtRequest ? 1 : 0) + (check.printer.ArchiveJob ? 2 : 0));
     zentcore::WriteJobDescription(job, settings.JobDir);
-
-    if (settings.WantsReceipt) showReceipt();
+    // The receipt says the job is on its way: it comes once the server has
+    // taken the job (the queue's pass), never for a refused one.
+    job.ReceiptWanted = settings.WantsReceipt;
 
     zentcore::FinishCompression(job, settings.JobDir);
     const std::string text = zentcore::TransmissionText(job, settings.JobDir, &check.printer.Margins);
@@ -133,12 +134,11 @@ bool TUserForm::authenticate(const zentcore::PrinterAddress& address, const encd
     }
 }
 
-void TUserForm::showReceipt() {
-    zentcore::TakeFinishedCompression(*job_, context_.settings.JobDir);
+void TUserForm::showReceipt(const zentcore::TQueuedJob& job) {
     // Owned by the main window: it outlives the wizard's closing, and several
     // receipts may be open at once.
-    auto* page = new ReceiptPage(context_.mainWindow, *job_,
-                                 context_.settings.AppDir + "/data/" + zentcore::kReceiptTemplate);
+    auto* page =
+        new ReceiptPage(context_.mainWindow, job, context_.settings.AppDir + "/data/" + zentcore::kReceiptTemplate);
     services_->showModeless(*page);
 }
 
@@ -152,7 +152,7 @@ void TUserForm::localExport() {
         warn(exported.warning);
         return;
     }
-    MarkExported(*job_);
+    zentcore::MarkExported(*job_, *target);
     context_.queue.ListChanged = true;
     closeWizard();
 }

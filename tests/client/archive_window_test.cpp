@@ -125,6 +125,31 @@ TEST_F(ArchiveWindow, ButtonsNeedTheirSelectionAndJobsWithoutDataSaySo) {
     EXPECT_THAT(messages(), ElementsAre("Printer does not exist or server does not respond!")) << "and asked at once";
 }
 
+// A job saved to an export file was never sent: its Status says so, with
+// the file where the archive names it, and asks no server. Earlier versions
+// archived an export with session 1 and no printer or server.
+TEST_F(ArchiveWindow, StatusOfAnExportedJobSaysItWasSavedNotSent) {
+    testenv::JobText older{.DocName = "older export", .Submited = "2003/3/12 8:0:0.0", .SessionId = 1,
+                           .OkDate = "2003/03/12 08:01:00"};
+    testenv::writeFile(dir + "/ztp_4.txt", older.text());
+    testenv::JobText newer{.DocName = "newer export", .Submited = "2003/3/13 8:0:0.0",
+                           .OkDate = "2003/03/13 08:01:00", .extra = "ExportedTo=/home/anna/newer.zte\r\n"};
+    testenv::writeFile(dir + "/ztp_5.txt", newer.text());
+    form().Open();
+    ASSERT_THAT(column(1), ElementsAre("ninth", "tenth", "no data", "older export", "newer export"));
+
+    select({3});
+    form().BitBtnStatusClick();
+    select({4});
+    form().BitBtnStatusClick();
+    EXPECT_THAT(messages(),
+                ElementsAre("\"older export\" was saved to an export file on 2003/03/12 08:01:00, not sent to a print "
+                            "server: no server knows its status.",
+                            "\"newer export\" was saved to /home/anna/newer.zte on 2003/03/13 08:01:00, not sent to a "
+                            "print server: no server knows its status."));
+    EXPECT_FALSE(zentclient::StatusForm->isVisible());
+}
+
 TEST_F(ArchiveWindow, ResubmitPutsNewJobsIntoTheQueueAndDeleteAsksNothing) {
     form().Open();
     select({0, 1});

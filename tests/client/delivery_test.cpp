@@ -41,16 +41,17 @@ protected:
     Delivery() { machine.setMachineDword("ArchiveDocs", 1); }
 
     // Queues one job for the printer and runs the two passes that send it and
-    // collect the outcome.
-    void sendThroughTwoPasses(const std::string& printer) {
+    // collect the outcome; by default to the test's server.
+    void sendThroughTwoPasses(const std::string& printer, std::string address = {}) {
         session = newSession(server);
         ASSERT_NE(session, 0);
+        if (address.empty()) address = server.address();
         machine.writeJob("ztp_1",
                          testenv::JobText{.DocName = "Quarterly report",
                                           .Pages = 2,
                                           .SessionId = session,
                                           .Printer = printer,
-                                          .Server = server.address()}
+                                          .Server = address}
                              .text(),
                          "%!PS-Adobe-3.0\n(two pages) show showpage showpage\n");
         client.useRealClock = true;
@@ -104,8 +105,10 @@ TEST_F(Delivery, ADeliveredJobLeavesTheListAndIsArchived) {
     EXPECT_EQ(delivered, 1);
 }
 
-TEST_F(Delivery, ARefusedJobWaitsAnHourWithItsFiles) {
-    sendThroughTwoPasses("nosuchprinter");
+// A server that does not answer may answer in an hour.
+TEST_F(Delivery, AJobNoServerTookWaitsAnHourWithItsFiles) {
+    const std::string nobody = "127.0.0.1:" + std::to_string(testenv::freeLocalPort());
+    sendThroughTwoPasses("laser", nobody);
     ASSERT_EQ(client.form().JobQueue.size(), 1u);
     const auto& job = client.form().JobQueue.at(0);
     EXPECT_FALSE(job.Busy);
@@ -119,12 +122,42 @@ TEST_F(Delivery, ARefusedJobWaitsAnHourWithItsFiles) {
     EXPECT_TRUE(client.prompter.calls.empty()) << "no message box for a failed attempt";
     ASSERT_EQ(balloons.size(), 1u) << "but a notification, with the reason and the next attempt";
     EXPECT_THAT(balloons[0], ::testing::StartsWith("Job not delivered: \"Quarterly report\" was not delivered to "
-                                                   "nosuchprinter@" + server.address() + ": "));
+                                                   "laser@" + nobody + ": the server did not answer. "));
     EXPECT_THAT(balloons[0], ::testing::ContainsRegex("Next attempt at [0-9]{2}:[0-9]{2}\\.$"));
-    EXPECT_FALSE(job.WaitReason.empty());
+    EXPECT_EQ(job.WaitReason, "the server did not answer");
     EXPECT_EQ(client.form().ListView1->item(0, 1)->toolTip().toStdString(), "Waits: " + job.WaitReason);
     client.form().ListView1->selectRow(0);
     EXPECT_EQ(client.status(), "\"Quarterly report\" waits: " + job.WaitReason);
+}
+
+// A server that does not know the printer will not know it in an hour
+// either: the job is held with the server's words until the user sends it.
+TEST_F(Delivery, AJobTheServerWillNotTakeIsHeldWithItsReason) {
+    sendThroughTwoPasses("nosuchprinter");
+    ASSERT_EQ(client.form().JobQueue.size(), 1u);
+    const auto& job = client.form().JobQueue.at(0);
+    EXPECT_FALSE(job.Busy);
+    const std::string reason = "the server refused the job: Printer does not exist (902)";
+    EXPECT_EQ(job.WaitReason, reason);
+    ASSERT_EQ(client.rows(), 1);
+    EXPECT_EQ(client.row(0)[0], "Held");
+    EXPECT_EQ(client.form().ListView1->item(0, 1)->toolTip().toStdString(), "Held: " + reason);
+    client.form().ListView1->selectRow(0);
+    EXPECT_EQ(client.status(), "\"Quarterly report\" is held: " + reason);
+    EXPECT_TRUE(client.prompter.calls.empty());
+    EXPECT_THAT(balloons, ElementsAre("Job held: \"Quarterly report\" was not delivered to nosuchprinter@" +
+                                      server.address() + ": " + reason + ". Held until you choose Send now."));
+    EXPECT_THAT(machine.workFiles(), ElementsAre("ztp_1.gz", "ztp_1.txt", "ztp_1.ztp"));
+
+    // The user may send it again: the menu's Send now is there for it.
+    client.select("ztp_1");
+    client.click(client.form().Sendnow1);
+    client.form().Timer1Timer();
+    EXPECT_EQ(client.row(0)[0], "Sending");
+    ASSERT_TRUE(clienttest::waitUntil([&] { return !job.SendThread || job.SendThread->Finished.load(); }, 20000));
+    client.form().Timer1Timer();
+    EXPECT_EQ(client.row(0)[0], "Held");
+    EXPECT_EQ(balloons.size(), 2u);
 }
 
 TEST_F(Delivery, TheUserCanSilenceTheNotifications) {

@@ -3,16 +3,21 @@
 #include "sample_jobs.h"
 #include "wizard_env.h"
 
+#include "archive/tarchiform.h"
 #include "shell/importjob.h"
+#include "shell/windows.h"
+#include "status/tstatusform.h"
 
 #include <zcodec/pipeline.h>
 
 #include <QComboBox>
+#include <QTableWidget>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -43,9 +48,16 @@ class WizardExport : public ::testing::Test {
 protected:
     explicit WizardExport(bool allowed = true) {
         if (allowed) machine.setMachineDword("LocalExport", 1);
+        machine.setMachineDword("ArchiveDocs", 1);
         machine.writeJob("ztp_1", description300(), data());
         client = std::make_unique<WizardClient>(machine);
         job = client->pass();
+        // The notifications the desktop is asked to show (the test platform
+        // has no tray: the icon is shown by hand).
+        client->form().TrayIcon1->show();
+        client->form().TrayIcon1->OnBalloonShown = [this](const QString& title, const QString& text) {
+            balloons.push_back((title + ": " + text).toStdString());
+        };
     }
     void exportTo(const std::optional<std::string>& target) {
         client->services.exportFiles.push_back(target);
@@ -57,6 +69,7 @@ protected:
     ClientMachine machine;
     std::unique_ptr<WizardClient> client;
     zentcore::TQueuedJob* job = nullptr;
+    std::vector<std::string> balloons;
 };
 
 TEST_F(WizardExport, WritesAPackageThatAddNewJobTakesBack) {
@@ -66,8 +79,6 @@ TEST_F(WizardExport, WritesAPackageThatAddNewJobTakesBack) {
     EXPECT_THAT(client->messages(), ElementsAre());
     EXPECT_FALSE(client->wizard().isVisible());
     EXPECT_TRUE(job->Finished);
-    EXPECT_EQ(job->SessionId, 1);
-    EXPECT_EQ(job->Result.ReturnValue, 1);
 
     const std::string package = deciphered(target(), machine.machine.dir().file("package"));
     const std::string gz = testenv::readFile(machine.workDir + "/ztp_1.gz");
@@ -76,7 +87,7 @@ TEST_F(WizardExport, WritesAPackageThatAddNewJobTakesBack) {
     EXPECT_EQ(package.substr(304), gz);
     EXPECT_FALSE(fs::exists(machine.workDir + "/ztp_1.zt1"));
 
-    // The queue completes it as a delivered job.
+    // The queue completes it as it does a delivered job.
     client->form().Timer1Timer();
     EXPECT_TRUE(client->form().JobQueue.empty());
     EXPECT_THAT(machine.workFiles(), ElementsAre());
@@ -86,6 +97,36 @@ TEST_F(WizardExport, WritesAPackageThatAddNewJobTakesBack) {
     EXPECT_EQ(imported.baseName, "ztp_1");
     EXPECT_EQ(testenv::readFile(machine.workDir + "/ztp_1.ztp"), data());
     EXPECT_THAT(testenv::readFile(machine.workDir + "/ztp_1.txt"), HasSubstr("DocName=Report\r\n"));
+}
+
+// An export is no delivery: it is told as saved to its file, archived with
+// no session, printer or server of its own but with its file, and the
+// archive's Status says so instead of asking a server.
+TEST_F(WizardExport, IsToldAsSavedToItsFileAndArchivedAsAnExport) {
+    ASSERT_NE(job, nullptr);
+    exportTo(target());
+    client->form().Timer1Timer();
+    EXPECT_TRUE(client->form().JobQueue.empty());
+    EXPECT_THAT(balloons, ElementsAre("Job exported: \"Report\" saved to " + target()));
+
+    const std::string archived = testenv::readFile(machine.userSaveDir() + "/ztp_1.txt");
+    EXPECT_THAT(archived, ::testing::StartsWith("Printer=\r\nServer=\r\n"));
+    EXPECT_THAT(archived, HasSubstr("\r\nSessionId=0\r\n"));
+    EXPECT_THAT(archived, HasSubstr("\r\nExportedTo=" + target() + "\r\n"));
+    std::smatch okDate;
+    ASSERT_TRUE(std::regex_search(archived, okDate,
+                                  std::regex("\r\nOkDate=([0-9]{4}/[0-9]{2}/[0-9]{2} [0-9:]{8})\r\n")));
+
+    auto& archive = *zentclient::ArchiForm;
+    archive.Open();
+    ASSERT_EQ(archive.ListView1->rowCount(), 1);
+    archive.ListView1->selectRow(0);
+    client->prompter.calls.clear();
+    archive.BitBtnStatusClick();
+    EXPECT_THAT(client->messages(), ElementsAre("I:\"Report\" was saved to " + target() + " on " + okDate[1].str() +
+                                                ", not sent to a print server: no server knows its status."));
+    EXPECT_FALSE(zentclient::StatusForm->isVisible()) << "no server is asked";
+    archive.close();
 }
 
 TEST_F(WizardExport, ACancelledDialogChangesNothing) {

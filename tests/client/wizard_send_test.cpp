@@ -4,6 +4,7 @@
 #include "wizard_env.h"
 
 #include "reference_server.h"
+#include "sample_jobs.h"
 
 #include "auth/tselauth.h"
 #include "htmlpage/thtmlpage.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,8 +55,8 @@ const std::string kData = "%!PS-Adobe-3.0\n(hello) show showpage\n";
 class WizardSend : public ::testing::Test {
 protected:
     // Queues one job and lets the queue hand it to the wizard.
-    zentcore::TQueuedJob& start(const std::string& description) {
-        machine.writeJob("ztp_1", description, kData);
+    zentcore::TQueuedJob& start(const std::string& description, const std::string& data = kData) {
+        machine.writeJob("ztp_1", description, data);
         client = std::make_unique<WizardClient>(machine);
         zentcore::TQueuedJob* job = client->pass();
         EXPECT_NE(job, nullptr);
@@ -155,7 +157,7 @@ TEST_F(WizardSend, AGoDeliversTheJobWhichTheQueueCompletesAndArchives) {
     auto& job = start(JobDescription("Report", 2, 1));
     client->services.inputs.push_back("  Final report ");
     client->wizard().BitBtnTitleClick();
-    // The packing is over before GO: the receipt shows its size.
+    // The packing is over before GO: the receipt shows the size sent.
     ASSERT_TRUE(clienttest::waitUntil([&] { return job.CompressThread && job.CompressThread->IsFinished(); }));
     std::int64_t receiptPackedSize = -1;
     client->services.onModeless = [&](QDialog& dialog) {
@@ -165,7 +167,7 @@ TEST_F(WizardSend, AGoDeliversTheJobWhichTheQueueCompletesAndArchives) {
 
     EXPECT_THAT(client->messages(), ElementsAre());
     EXPECT_TRUE(client->services.modalTitles.empty()) << "a printer without methods needs no authentication";
-    EXPECT_THAT(client->services.modelessTitles, ElementsAre("Job Information"));
+    EXPECT_TRUE(client->services.modelessTitles.empty()) << "no receipt before the server took the job";
     EXPECT_EQ(job.SessionId, 258);
     EXPECT_EQ(job.ServerFlags, 3) << "ATREQUEST + 2 x ARCHIVEJOB";
     const std::string txt = description();
@@ -174,13 +176,14 @@ TEST_F(WizardSend, AGoDeliversTheJobWhichTheQueueCompletesAndArchives) {
     EXPECT_THAT(txt, HasSubstr("Server=" + server.address() + "\r\n"));
     EXPECT_TRUE(job.Busy);
     const std::string packed = testenv::readFile(machine.workDir + "/ztp_1.gz");
-    EXPECT_EQ(receiptPackedSize, std::int64_t(packed.size()));
     ASSERT_NE(job.SendThread, nullptr);
     EXPECT_EQ(job.SendThread->Data.substr(job.SendThread->Data.size() - 12), "\x04" "21000\x04" "29700")
         << "the wizard's transmission carries the paper size";
     ASSERT_TRUE(clienttest::waitUntil([&] { return job.SendThread->Finished.load(); }, 20000));
 
     client->form().Timer1Timer();
+    EXPECT_THAT(client->services.modelessTitles, ElementsAre("Job Information")) << "the server took it";
+    EXPECT_EQ(receiptPackedSize, std::int64_t(packed.size()));
     EXPECT_TRUE(client->form().JobQueue.empty());
     EXPECT_THAT(machine.workFiles(), ElementsAre());
     EXPECT_EQ(testenv::readFile(machine.userSaveDir() + "/ztp_1.ztp"), kData);
@@ -194,6 +197,37 @@ TEST_F(WizardSend, AGoDeliversTheJobWhichTheQueueCompletesAndArchives) {
                               "\"server_flags\": 3", "\"pages\": 2", "\"session\": 258"})
         EXPECT_THAT(meta, HasSubstr(field));
     EXPECT_TRUE(server.logShows("CONFIRM"));
+}
+
+// The server refuses the job itself (it is over the server's size limit):
+// no receipt, the failure is told instead, and the job is held, not sent
+// again every hour.
+TEST_F(WizardSend, AJobTheServerRefusesGetsNoReceiptAndIsHeld) {
+    testenv::ReferenceServer small(R"({"max_request_bytes": 1024,
+      "printers": [{"name": "laser", "description": {"PRPAGE": 9}}]})");
+    machine.setMachineDword("WantsReceipt", 1);
+    auto& job = start(JobDescription("Big report", 2, 1), testenv::postScriptOfSize(20000));
+    std::vector<std::string> balloons;
+    client->form().TrayIcon1->show();
+    client->form().TrayIcon1->OnBalloonShown = [&](const QString& title, const QString& text) {
+        balloons.push_back((title + ": " + text).toStdString());
+    };
+    go("laser@" + small.address());
+    EXPECT_THAT(client->messages(), ElementsAre());
+    ASSERT_NE(job.SendThread, nullptr) << "the checks passed: the job went";
+    ASSERT_TRUE(clienttest::waitUntil([&] { return job.SendThread->Finished.load(); }, 20000));
+
+    client->form().Timer1Timer();
+    EXPECT_TRUE(client->services.modelessTitles.empty()) << "no receipt for a refused job";
+    ASSERT_EQ(client->form().JobQueue.size(), 1u);
+    EXPECT_FALSE(job.Busy);
+    EXPECT_EQ(job.WaitReason, "the server refused the job: Request too large (909)");
+    EXPECT_THAT(balloons, ElementsAre("Job held: \"Big report\" was not delivered to laser@" + small.address() +
+                                      ": the server refused the job: Request too large (909). Held until you "
+                                      "choose Send now."));
+    client->form().RefreshJobList();
+    EXPECT_EQ(client->form().ListView1->item(0, 0)->text().toStdString(), "Held");
+    EXPECT_TRUE(small.logShows("error 909"));
 }
 
 TEST_F(WizardSend, RefusedAuthenticationLeavesTheJobIdleWithTheWizardOpen) {

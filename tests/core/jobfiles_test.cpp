@@ -34,6 +34,7 @@ std::string field(const TQueuedJob& job, const std::string& name) {
     if (name == "Color") return std::to_string(job.Color);
     if (name == "Scale") return std::to_string(job.Scale);
     if (name == "MediaType") return std::to_string(job.MediaType);
+    if (name == "ExportedTo") return job.ExportedTo;
     ADD_FAILURE() << "no field " << name;
     return {};
 }
@@ -66,6 +67,7 @@ const LineCase kLineCases[] = {
     {"DocName=  a = b  \r\n", "DocName", "a = b"},
     {"Submited=2003/3/4 9:5:3.7\r\n", "Submited", "2003/3/4 9:5:3.7"},
     {"OkDate=2024/1/2 3:4:5\r\nServer=print.example\r\n", "OkDate", "2024/1/2 3:4:5"},
+    {"exportedto= /home/anna/Report 1.zte \r\n", "ExportedTo", "/home/anna/Report 1.zte"},
     // Paper names when the value is no number.
     {"Papersize=a4\r\n", "Papersize", "9"},
     {"Papersize= A4 \r\n", "Papersize", "9"},
@@ -154,7 +156,7 @@ TEST(ReadJobDescription, FailsOnlyWhenTheDescriptionCannotBeRead) {
     EXPECT_EQ(job.Pages, 2);
 }
 
-TEST(WriteJobDescription, RewritesTheHandOffFileWithTheQueuesFourteenLines) {
+TEST(WriteJobDescription, RewritesTheHandOffFileWithTheQueuesFourteenLinesAndAnExportsFile) {
     jobtest::WorkDir work;
     encdec::ZTP_JOBDATA data;
     data.DocName = "Letter";
@@ -193,6 +195,15 @@ TEST(WriteJobDescription, RewritesTheHandOffFileWithTheQueuesFourteenLines) {
         EXPECT_EQ(field(back, name), field(job, name)) << name;
     // Only the description is written.
     EXPECT_EQ(work.names(), (std::vector<std::string>{base + ".txt", base + ".ztp"}));
+
+    // An exported job names its file in a line of its own after the fourteen.
+    job.ExportedTo = "/home/bob/Letter.zte";
+    zentcore::WriteJobDescription(job, work.path());
+    const std::string exported = readFile(work.file(base + ".txt"));
+    EXPECT_EQ(exported.substr(exported.find("OkDate=")),
+              "OkDate=2024/5/6 23:59:30\r\nExportedTo=/home/bob/Letter.zte\r\n");
+    ASSERT_TRUE(zentcore::ReadJobDescription(back, work.path(), -1, false));
+    EXPECT_EQ(back.ExportedTo, job.ExportedTo);
 }
 
 TEST(WriteJobDescription, ALineBreakInAValueCannotAddALine) {

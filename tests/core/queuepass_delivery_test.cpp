@@ -2,6 +2,8 @@
 // completed, failed ones rescheduled, and an exit in the middle of a
 // transmission neither loses a job nor sends it twice.
 #include <zentcore/jobfiles.h>
+#include <zentcore/joblist.h>
+#include <zentcore/jobnews.h>
 #include <zentcore/jobscan.h>
 #include <zentcore/transmission.h>
 
@@ -87,7 +89,7 @@ TEST_P(Delivery, AcceptedJobIsCompletedAtTheNextPass) {
 INSTANTIATE_TEST_SUITE_P(ArchiveDocs, Delivery, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Archived" : "NotArchived"; });
 
-TEST_F(QueuePassTest, FailedTransmissionsAreRetriedAnHourLater) {
+TEST_F(QueuePassTest, PassingFailuresAreRetriedAnHourLater) {
     testenv::ReferenceServer server(serverConfig());
     const std::string nobody = "127.0.0.1:" + std::to_string(testenv::freeLocalPort());
     struct Case {
@@ -97,10 +99,10 @@ TEST_F(QueuePassTest, FailedTransmissionsAreRetriedAnHourLater) {
         bool serverListens;
         std::int32_t errorCode;
     };
+    // Each of these may pass on its own: the printer comes back, the server
+    // starts listening.
     const Case cases[] = {
-        {"unknown printer", "inkjet", 3, true, 902},
         {"printer out of service", "plotter", 3, true, 903},
-        {"over the page limit (30 x 2 > 50)", "laser", 30, true, 904},
         {"no server listens", "laser", 3, false, encdec::kErrNoAnswer},
     };
     std::vector<TQueuedJob*> jobs;
@@ -142,6 +144,80 @@ TEST_F(QueuePassTest, FailedTransmissionsAreRetriedAnHourLater) {
     clock.set(kNow + 3599);
     pass.run();
     for (TQueuedJob* job : jobs) EXPECT_FALSE(job->Busy) << job->BaseName;
+}
+
+// A refusal that sending again cannot change (the server does not know the
+// printer, the job is over its page limit or the server's size limit, the
+// client is too old for the server) holds the job with the server's reason:
+// it is not sent every hour for ever, only when the user says so again.
+TEST_F(QueuePassTest, RefusalsThatCannotPassHoldTheJobUntilTheUserSendsIt) {
+    const struct {
+        const char* what;
+        const char* serverMembers;
+        const char* printer;
+        std::int32_t pages;
+        std::int32_t errorCode;
+        const char* serverText;
+    } cases[] = {
+        {"unknown printer", "", "inkjet", 3, 902, "Printer does not exist"},
+        {"over the page limit (30 x 2 > 50)", "", "laser", 30, 904, "page limit"},
+        {"over the server's size limit", R"("max_request_bytes": 1024)", "laser", 3, 909, "Request too large"},
+        {"client too old", R"("min_client_version": 9999)", "laser", 3, 923, "Client version too old"},
+    };
+    std::vector<std::unique_ptr<testenv::ReferenceServer>> servers;
+    std::vector<TQueuedJob*> jobs;
+    std::vector<std::string> titles;
+    pass.onNews = [&](const zentcore::JobNews& news) { titles.push_back(zentcore::NewsTitle(news)); };
+    for (const auto& c : cases) {
+        servers.push_back(std::make_unique<testenv::ReferenceServer>(serverConfig(c.serverMembers)));
+        jobs.push_back(&handOff({.pages = c.pages,
+                                 .session = 520 + std::int32_t(jobs.size()),
+                                 .printer = c.printer,
+                                 .server = servers.back()->address()}));
+    }
+    const auto prfiles = [](const testenv::ReferenceServer& server) {
+        const std::string log = server.log();
+        std::size_t n = 0;
+        for (auto at = log.find(" PRFILE "); at != std::string::npos; at = log.find(" PRFILE ", at + 1)) ++n;
+        return n;
+    };
+
+    pass.run();
+    ASSERT_TRUE(passUntil([&] {
+        return std::none_of(jobs.begin(), jobs.end(), [](const TQueuedJob* j) { return j->Busy; });
+    }));
+    EXPECT_EQ(titles, std::vector<std::string>(std::size(cases), "Job held"));
+    // A day later none of them has been sent again.
+    clock.set(kNow + 24 * 3600);
+    pass.run();
+    const auto rows = zentcore::BuildJobList(queue, nullptr, clock.now(), 0);
+    ASSERT_EQ(rows.rows.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const TQueuedJob& job = *jobs[i];
+        EXPECT_FALSE(job.Busy);
+        EXPECT_EQ(job.Result.ErrorCode, cases[i].errorCode);
+        EXPECT_NE(job.WaitReason.find(cases[i].serverText), std::string::npos) << job.WaitReason;
+        EXPECT_EQ(rows.rows[i].caption, "Held");
+        EXPECT_EQ(prfiles(*servers[i]), 1u) << servers[i]->log();
+        for (const auto& name : filesOf(job.BaseName)) EXPECT_TRUE(workFiles().count(name)) << name;
+    }
+
+    // "Send now" sends a held job at once; "Send later" in ten minutes.
+    pass.sendNow(jobs[0]);
+    pass.sendLater(jobs[1]);
+    EXPECT_EQ(jobs[1]->NextAttempt, clock.now() + 600);
+    pass.run();
+    EXPECT_TRUE(jobs[0]->Busy);
+    EXPECT_FALSE(jobs[1]->Busy);
+    clock.set(clock.now() + 600);
+    pass.run();
+    EXPECT_TRUE(jobs[1]->Busy);
+    ASSERT_TRUE(passUntil([&] { return !jobs[0]->Busy && !jobs[1]->Busy; }));
+    EXPECT_EQ(prfiles(*servers[0]), 2u);
+    EXPECT_EQ(prfiles(*servers[1]), 2u);
+    EXPECT_EQ(prfiles(*servers[2]), 1u);
+    EXPECT_EQ(zentcore::BuildJobList(queue, nullptr, clock.now(), 0).rows[0].caption, "Held") << "refused again";
 }
 
 // A job counts as delivered only when the server took it without an error

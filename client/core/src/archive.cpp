@@ -107,6 +107,15 @@ std::vector<std::string> ArchiveRowTexts(const TQueuedJob& j) {
     return texts;
 }
 
+bool WasExported(const TQueuedJob& job) { return !job.ExportedTo.empty() || job.Server.empty(); }
+
+std::string ExportedStatusText(const TQueuedJob& job) {
+    const std::string file = job.ExportedTo.empty() ? "an export file" : job.ExportedTo;
+    const std::string when = job.OkDate.empty() ? std::string() : " on " + job.OkDate;
+    return "\"" + job.DocName + "\" was saved to " + file + when +
+           ", not sent to a print server: no server knows its status.";
+}
+
 ResubmitResult ResubmitArchivedJob(const std::string& baseName, const std::string& archiveDir,
                                    const std::string& workDir) {
     using Outcome = ResubmitResult::Outcome;
@@ -129,6 +138,8 @@ ResubmitResult ResubmitArchivedJob(const std::string& baseName, const std::strin
     job.BaseName = files.baseName();
     job.SessionId = 0;
     job.OkDate.clear();
+    // A new job: what becomes of it is told anew.
+    job.ExportedTo.clear();
     WriteJobDescription(job, workDir);
     if (!platform::fileExists(files.txt())) {
         ::unlink(files.ztp().c_str());

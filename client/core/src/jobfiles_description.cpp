@@ -38,6 +38,7 @@ constexpr Key kKeys[] = {
     {"Scale=", Kind::Number, nullptr, &TQueuedJob::Scale},
     {"MediaType=", Kind::Number, nullptr, &TQueuedJob::MediaType},
     {"OkDate=", Kind::Text, &TQueuedJob::OkDate, nullptr},
+    {"ExportedTo=", Kind::Text, &TQueuedJob::ExportedTo, nullptr},
 };
 
 struct PaperName {
@@ -109,6 +110,9 @@ std::string JobDescriptionText(const TQueuedJob& job) {
     };
     std::string text;
     for (const auto& l : lines) text.append(l.key).append(l.value).append("\r\n");
+    // Only an export names its file: every other description stays as
+    // readers of the fourteen lines know it.
+    if (!job.ExportedTo.empty()) text.append("ExportedTo=").append(oneLine(job.ExportedTo)).append("\r\n");
     return text;
 }
 

@@ -14,7 +14,8 @@ namespace zentcore::detail {
 // nothing.
 void ApplyDescriptionLine(TQueuedJob& job, std::string_view line);
 
-// The fourteen lines the queue writes, each ended by CR LF.
+// The fourteen lines the queue writes, each ended by CR LF; for an exported
+// job a fifteenth names its file.
 std::string JobDescriptionText(const TQueuedJob& job);
 
 }  // namespace zentcore::detail

@@ -31,6 +31,9 @@ void setSendColumn(JobRow& row, const TQueuedJob& job, const TQueuedJob* wizardJ
     } else if (&job == wizardJob) {
         row.caption = "User input";
         row.image = kImageUserInput;
+    } else if (job.Held) {
+        row.caption = "Held";
+        row.image = kImageHeld;
     } else if (job.NextAttempt > now) {
         // Both dates are UTC dates; the clock time shown is local standard time.
         if (!laterDate(brokenDownUtc(job.NextAttempt), brokenDownUtc(now))) {

@@ -29,6 +29,7 @@ JobNews NewsOf(JobNews::Kind kind, const TQueuedJob& job) {
     news.document = job.DocName;
     news.address = job.Printer.empty() ? job.Server : job.Printer + "@" + job.Server;
     news.jobId = job.SessionId;
+    news.file = job.ExportedTo;
     news.reason = job.WaitReason;
     news.nextAttempt = job.NextAttempt;
     return news;
@@ -37,7 +38,9 @@ JobNews NewsOf(JobNews::Kind kind, const TQueuedJob& job) {
 std::string NewsTitle(const JobNews& news) {
     switch (news.kind) {
     case JobNews::Kind::Delivered: return "Job delivered";
+    case JobNews::Kind::Exported: return "Job exported";
     case JobNews::Kind::Rescheduled: return "Job not delivered";
+    case JobNews::Kind::Held: return "Job held";
     case JobNews::Kind::AwaitsDecision: return "New job";
     }
     return {};
@@ -48,9 +51,13 @@ std::string NewsText(const JobNews& news, std::int64_t utcOffset) {
     switch (news.kind) {
     case JobNews::Kind::Delivered:
         return doc + " delivered to " + news.address + ", job id " + std::to_string(news.jobId);
+    case JobNews::Kind::Exported:
+        return doc + " saved to " + news.file;
     case JobNews::Kind::Rescheduled:
         return doc + " was not delivered to " + news.address + ": " + news.reason + ". Next attempt at " +
                clockTime(news.nextAttempt, utcOffset) + ".";
+    case JobNews::Kind::Held:
+        return doc + " was not delivered to " + news.address + ": " + news.reason + ". Held until you choose Send now.";
     case JobNews::Kind::AwaitsDecision:
         return doc + " waits for you to choose its printer.";
     }
@@ -71,8 +78,9 @@ std::string FailureReason(const encdec::TCommResult& result, std::int32_t sessio
                                                   : "the server did not take the job";
         return "the delivery was not confirmed";
     default:
-        return "printer refused the job: " +
-               (saysSomething(result.ErrorMsg) ? result.ErrorMsg : "error " + std::to_string(result.ErrorCode));
+        return "the server refused the job: " +
+               (saysSomething(result.ErrorMsg) ? result.ErrorMsg + " (" + std::to_string(result.ErrorCode) + ")"
+                                               : "error " + std::to_string(result.ErrorCode));
     }
 }
 

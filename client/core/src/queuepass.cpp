@@ -2,6 +2,8 @@
 // the first rule that applies to it.
 #include <zentcore/queuepass.h>
 
+#include <zentcore/transmission.h>
+
 #include <ctime>
 
 namespace zentcore {
@@ -34,8 +36,9 @@ void QueuePass::run() {
 bool QueuePass::examine(TQueuedJob& job, std::int64_t now) {
     TQueuedJob* const wizardJob = wizard_.currentJob();
     if (&job == wizardJob) return false;
+    if (job.Held) return false;   // until the user sends it again
     if (job.NextAttempt > now) return false;
-    if (job.SessionId == 0) {
+    if (job.SessionId == 0 && !Exported(job)) {
         // One job in the wizard at a time: the first due one in queue order.
         if (!wizardJob && !wizard_.isVisible()) {
             wizard_.takeJob(job);

@@ -25,6 +25,7 @@ TQueuedJob* QueuePass::selectable(TQueuedJob* selected) const {
 void QueuePass::sendNow(TQueuedJob* selected) {
     TQueuedJob* job = selectable(selected);
     if (!job) return;
+    job->Held = false;
     job->NextAttempt = 0;
     queue_.ListChanged = true;
 }
@@ -33,6 +34,7 @@ void QueuePass::sendLater(TQueuedJob* selected) {
     TQueuedJob* job = selectable(selected);
     if (!job) return;
     const std::int64_t now = clock_.now();
+    job->Held = false;
     job->NextAttempt = job->NextAttempt > now ? job->NextAttempt + kFurtherPostponeSeconds : now + kFirstPostponeSeconds;
     queue_.ListChanged = true;
 }

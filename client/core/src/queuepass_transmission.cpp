@@ -1,5 +1,6 @@
 // One transmission of a scheduled job: starting it, collecting its outcome,
-// and completing or rescheduling the job.
+// and completing, rescheduling or holding the job; and the completion of an
+// exported one.
 #include <zentcore/jobfiles.h>
 #include <zentcore/joblist.h>
 #include <zentcore/jobnews.h>
@@ -14,7 +15,8 @@ namespace zentcore {
 
 namespace {
 
-// A transmission that did not deliver the job is tried again this much later.
+// A transmission that did not deliver the job, for a reason that may pass,
+// is tried again this much later.
 constexpr std::int64_t kRetryDelaySeconds = 3600;
 // A transmission that could not even be started.
 constexpr std::int64_t kStartFailureDelaySeconds = 600;
@@ -67,22 +69,41 @@ bool QueuePass::collectResult(TQueuedJob& job) {
 
 bool QueuePass::settle(TQueuedJob& job, std::int64_t now) {
     queue_.ListChanged = true;
+    if (Exported(job)) {
+        if (onNews) onNews(NewsOf(JobNews::Kind::Exported, job));
+        complete(job, now);
+        return true;
+    }
     if (!Delivered(job)) {
-        job.NextAttempt = now + kRetryDelaySeconds;
         job.Busy = false;
         job.WaitReason = FailureReason(job.Result, job.SessionId);
-        if (onNews) onNews(NewsOf(JobNews::Kind::Rescheduled, job));
+        // Sent again, the job would only be refused again: it waits for the
+        // user instead of costing the server a transmission every hour.
+        if (RefusalIsFinal(job.Result)) {
+            job.Held = true;
+            if (onNews) onNews(NewsOf(JobNews::Kind::Held, job));
+        } else {
+            job.NextAttempt = now + kRetryDelaySeconds;
+            if (onNews) onNews(NewsOf(JobNews::Kind::Rescheduled, job));
+        }
         return false;
     }
     job.WaitReason.clear();
+    // A file name left in the description names no export of a sent job.
+    job.ExportedTo.clear();
     if (onNews) onNews(NewsOf(JobNews::Kind::Delivered, job));
+    if (job.ReceiptWanted && onReceipt) onReceipt(job);
+    complete(job, now);
+    return true;
+}
+
+void QueuePass::complete(TQueuedJob& job, std::int64_t now) {
     job.OkDate = deliveryDate(now);
     const std::string& workDir = settings_.JobDir;
     WriteJobDescription(job, workDir);
     if (settings_.ArchiveDocs) ArchiveJobFiles(job, workDir, settings_.UserSaveDir);
     DeleteJobFiles(job, workDir);
     queue_.remove(&job);
-    return true;
 }
 
 }  // namespace zentcore

@@ -53,4 +53,33 @@ void CollectTransmission(TQueuedJob& job) {
 
 bool Delivered(const TQueuedJob& job) { return job.Result.ReturnValue == job.SessionId && job.Result.ErrorCode == 0; }
 
+bool RefusalIsFinal(const encdec::TCommResult& result) {
+    constexpr std::int32_t kUnknownPrinter = 902, kPageLimit = 904, kTooLarge = 909, kClientTooOld = 923;
+    switch (result.ErrorCode) {
+    case kUnknownPrinter:
+    case kPageLimit:
+    case kTooLarge:
+    case kClientTooOld: return true;
+    default: return false;
+    }
+}
+
+void MarkExported(TQueuedJob& job, const std::string& file) {
+    job.ExportedTo = file;
+    job.SessionId = 0;
+    job.Printer.clear();
+    job.Server.clear();
+    job.Busy = true;
+    job.Finished = true;
+    job.NextAttempt = 0;
+    job.Result.Clear();
+}
+
+bool Exported(const TQueuedJob& job) {
+    // A transmission always has a session: a file name left in a description
+    // (by a client that ended while completing an export) makes no sent job
+    // an export.
+    return job.Finished && job.SessionId == 0 && !job.ExportedTo.empty();
+}
+
 }  // namespace zentcore

@@ -35,6 +35,13 @@ void SortArchive(ArchiveRecords& records, int column);
 // The texts a record shows in the archive list's twelve columns.
 std::vector<std::string> ArchiveRowTexts(const TQueuedJob& job);
 
+// Whether an archived job was saved to an export file instead of being sent:
+// it names its file, or, as earlier versions archived an export, it names
+// no server (every sent job has one).
+bool WasExported(const TQueuedJob& job);
+// What the archive's Status says of such a job instead of asking a server.
+std::string ExportedStatusText(const TQueuedJob& job);
+
 struct ResubmitResult {
     enum class Outcome { Queued, NoData, NoFreeNumber, Failed } outcome = Outcome::Failed;
     std::string text;   // NoData: the missing data file; Queued: the new base name

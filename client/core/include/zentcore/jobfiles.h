@@ -25,8 +25,9 @@ inline encdec::JobFiles FilesOf(const TQueuedJob& job, const std::string& workDi
 // could not be opened or read (the record may then be partly filled).
 bool ReadJobDescription(TQueuedJob& job, const std::string& workDir, int openFd, bool startCompression);
 
-// Rewrites workDir/BaseName.txt from the record (fourteen CR LF lines),
-// atomically: a failed write leaves the old file. Errors are not reported.
+// Rewrites workDir/BaseName.txt from the record (fourteen CR LF lines, and
+// "ExportedTo=" for an exported job), atomically: a failed write leaves the
+// old file. Errors are not reported.
 void WriteJobDescription(const TQueuedJob& job, const std::string& workDir);
 
 // After a rendering that ran to its end and made `rendered` pages: a job

@@ -17,6 +17,7 @@ enum JobImage : int {
     kImageScheduled = 4,     // has a session, waiting
     kImageUserInput = 5,     // in the wizard
     kImageSending = 6,
+    kImageHeld = 7,          // "Held": refused, waits for the user
 };
 
 struct JobRow {

@@ -1,5 +1,6 @@
 // What the user is told about a job without looking at the list: it was
-// delivered, its transmission failed and it waits for the next attempt, or it
+// delivered, saved to an export file, its transmission failed and it waits
+// for the next attempt, the server refused it for good and it is held, or it
 // waits for the user's decision. The words of the reason a job waits.
 #pragma once
 
@@ -14,11 +15,12 @@ namespace zentcore {
 struct TQueuedJob;
 
 struct JobNews {
-    enum class Kind { Delivered, Rescheduled, AwaitsDecision } kind = Kind::Delivered;
+    enum class Kind { Delivered, Exported, Rescheduled, Held, AwaitsDecision } kind = Kind::Delivered;
     std::string document;
     std::string address;        // printer@server
     std::int32_t jobId = 0;     // the session the server knows the job by
-    std::string reason;         // Rescheduled: why
+    std::string file;           // Exported: the file it was saved to
+    std::string reason;         // Rescheduled, Held: why
     std::int64_t nextAttempt = 0;   // Rescheduled: seconds since 1970 (UTC)
 };
 

@@ -38,6 +38,9 @@ struct TQueuedJob {
     std::int32_t Color = 0;
     std::int32_t Scale = 100;
     std::int32_t MediaType = 0;
+    // "ExportedTo=": the file a local export saved the job to instead of
+    // sending it; written only then, so other descriptions keep their lines.
+    std::string ExportedTo;
 
     // In memory only.
     bool Busy = false;            // a request or transmission runs for it
@@ -46,6 +49,10 @@ struct TQueuedJob {
     std::uint16_t ServerFlags = 0;
     bool Previewed = false;
     std::string WaitReason;       // why its last transmission did not deliver it
+    // The server refused the job for a reason that sending it again cannot
+    // change: the queue leaves it alone until the user sends it again.
+    bool Held = false;
+    bool ReceiptWanted = false;   // show the receipt once the server has taken the job
     encdec::TPageGeometry PageGeometry{};
     std::uint64_t DataSize = 0;   // size of the ".ztp" file
     std::uint64_t PackedSize = 0; // size of the ".gz" file

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <zentcore/jobnews.h>
@@ -43,9 +44,13 @@ public:
     // One pass over the queue; does nothing while a pass runs. Never throws.
     void run();
     bool TimerBusy = false;
-    // Told when a transmission delivered its job or failed and was
-    // rescheduled (on the thread that runs the pass).
+    // Told when a transmission delivered its job or failed (rescheduled, or
+    // held when the refusal cannot pass), and when an exported job is
+    // completed (on the thread that runs the pass).
     JobNewsSink onNews;
+    // Told of a job whose receipt was asked for, once the server has taken
+    // it and before it leaves the queue.
+    std::function<void(const TQueuedJob&)> onReceipt;
 
     // Before the queue is destroyed at exit: waits for every running
     // transmission and completes the delivered ones, so that a job the server
@@ -57,6 +62,7 @@ public:
     // record that is neither Busy nor the wizard's job.
     TQueuedJob* selectable(TQueuedJob* selected) const;
     // The File menu's actions; each does nothing unless job is selectable.
+    // Send now and Send later also release a held job.
     void sendNow(TQueuedJob* selected);
     void sendLater(TQueuedJob* selected);
     void neverSend(TQueuedJob* selected);
@@ -70,8 +76,11 @@ private:
     // Whether the Busy job's outcome is in Result (taking it from a finished
     // send thread, which is then deleted).
     bool collectResult(TQueuedJob& job);
-    // Delivered (true: removed) or rescheduled an hour ahead.
+    // Delivered or exported (true: removed), rescheduled an hour ahead, or
+    // held.
     bool settle(TQueuedJob& job, std::int64_t now);
+    // Rewrites, archives and removes a delivered or exported job.
+    void complete(TQueuedJob& job, std::int64_t now);
     void startTransmission(TQueuedJob& job, std::int64_t now);
 
     JobQueue& queue_;

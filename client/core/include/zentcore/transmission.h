@@ -38,4 +38,17 @@ void CollectTransmission(TQueuedJob& job);
 // leaves return value 0 and its error code).
 bool Delivered(const TQueuedJob& job);
 
+// Whether the server refused a transmission for a reason that sending the
+// same job again cannot change: it does not know the printer (902), the job
+// is over the printer's page limit (904) or the server's size limit (909),
+// or the client is too old for the server (923). Connection failures,
+// time-outs and every other refusal may pass.
+bool RefusalIsFinal(const encdec::TCommResult& result);
+
+// A local export saved the job to file: the job is done, with no session,
+// printer or server of its own, and the queue completes it as an export.
+void MarkExported(TQueuedJob& job, const std::string& file);
+// Whether the job was so marked.
+bool Exported(const TQueuedJob& job);
+
 }  // namespace zentcore
