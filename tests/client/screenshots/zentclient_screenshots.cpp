@@ -2,9 +2,11 @@
 // window with the jobs of the machine it is started on and its about window,
 // then the road of the first job through the wizard to a print server: the
 // print page, the server's printer list, the authentication dialog with its
-// sign-in page, and the receipt; then a job with real pages on the wizard's
-// e-mail and HTML pages, the busy window, and its preview fitted to the
-// width with a printer's borders. Run by scripts/screenshots.sh, which
+// sign-in page, and the receipt once the server has taken the job; the
+// notifications of a delivered, a held and an exported job and the rows of a
+// waiting and a held one with their reasons; then a job with real pages on
+// the wizard's e-mail and HTML pages, the busy window, and its preview fitted
+// to the width with a printer's borders. Run by scripts/screenshots.sh, which
 // prepares the machine, the display and the server.
 //
 //   zentclient_screenshots OUTPUT_DIR SERVER_ADDRESS
@@ -21,12 +23,14 @@
 #include "wizard/wizardservices.h"
 
 #include <zentcore/htmlpage.h>
+#include <zentcore/jobfiles.h>
 #include <zentcore/queuedjob.h>
 #include <zentcore/settings.h>
 #include <zplatform/registry.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QEventLoop>
@@ -52,6 +56,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -95,6 +100,9 @@ class PictureServices : public zentclient::QtWizardServices {
 public:
     std::function<int(QDialog&)> onModal;
     std::function<void(QDialog&)> onModeless;
+    std::string exportFile;   // what SaveDialog1 answers
+
+    std::optional<std::string> chooseExportFile(QWidget*) override { return exportFile; }
 
     int showModal(QDialog& dialog) override { return onModal ? onModal(dialog) : 0; }
     void showModeless(QDialog& dialog) override {
@@ -206,6 +214,54 @@ void renderingPictures(zentclient::TUserForm& wizard, zentcore::TQueuedJob& job,
     wizard.hide();
 }
 
+// The balloon of the desktop that says text, once it is up (it deletes
+// itself when it goes, and a newer one replaces it).
+void pictureBalloon(const QString& text, const char* file, Pictures& pictures) {
+    QPointer<QWidget> balloon;
+    waitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && std::string(w->metaObject()->className()) == "QBalloonTip")
+                for (const QLabel* label : w->findChildren<QLabel*>())
+                    if (label->text().contains(text)) balloon = w;
+        return balloon != nullptr;
+    }, 2000);
+    if (balloon) pictures.window(*balloon, file);
+    else std::cerr << "no tray on this screen: " << file << " is left out\n";
+}
+
+// The main window with the job's row selected and its tooltip (why it waits)
+// shown over it.
+void pictureRowWithReason(zentclient::TForm1& form, const zentcore::TQueuedJob& job, const char* file,
+                          Pictures& pictures) {
+    // The pass may have handed a job to the wizard meanwhile: out of the picture.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &form && w->isVisible() && !w->inherits("QMenu")) w->hide();
+    form.raise();
+    form.activateWindow();
+    settle(500);
+    form.JobQueue.ListChanged = true;
+    form.RefreshJobList();
+    for (int r = 0; r < form.ListView1->rowCount(); ++r)
+        if (form.ListView1->item(r, 1)->text().toStdString() == job.DocName) {
+            form.ListView1->selectRow(r);
+            const QRect cell = form.ListView1->visualItemRect(form.ListView1->item(r, 1));
+            QToolTip::showText(form.ListView1->viewport()->mapToGlobal(cell.center()),
+                               form.ListView1->item(r, 1)->toolTip(), form.ListView1);
+        }
+    settle(400);
+    // The tooltip is a window of its own: the screen shows both.
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, form.x(), form.y(), form.width(),
+                                                                        form.height());
+    if (!screen.save(pictures.path(file), "PNG")) pictures.fail("cannot save a row with its reason");
+    QToolTip::hideText();
+}
+
+zentcore::TQueuedJob* queuedJob(zentclient::TForm1& form, const std::string& docName) {
+    for (std::size_t i = 0; i < form.JobQueue.size(); ++i)
+        if (form.JobQueue.at(i).DocName == docName) return &form.JobQueue.at(i);
+    return nullptr;
+}
+
 // The first job's delivery as the desktop tells it (where the screen has a
 // tray: the script starts one), and the invoice, whose server is not there,
 // waiting with its reason over its row.
@@ -219,15 +275,7 @@ void notificationsAndReasons(zentclient::TForm1& form, Pictures& pictures) {
     const bool tray = QSystemTrayIcon::isSystemTrayAvailable();
     if (tray) form.TrayIcon1->show();
     if (!waitFor([&] { form.Timer1Timer(); return !queued(delivered); }, 15000)) pictures.fail("the job was not delivered");
-    // The balloon deletes itself when it goes.
-    QPointer<QWidget> balloon;
-    waitFor([&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && std::string(w->metaObject()->className()) == "QBalloonTip") balloon = w;
-        return balloon != nullptr;
-    }, 2000);
-    if (balloon) pictures.window(*balloon, "notification-delivered.png");
-    else std::cerr << "no tray on this screen: the notification is left out\n";
+    pictureBalloon("delivered to", "notification-delivered.png", pictures);
 
     // The upload to the slow server, a quarter of the way.
     const bool uploading = waitFor([&] {
@@ -258,26 +306,41 @@ void notificationsAndReasons(zentclient::TForm1& form, Pictures& pictures) {
         pictures.fail("no job waits with a reason");
         return;
     }
-    // The pass has handed the next job to the wizard meanwhile: out of the picture.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != &form && w->isVisible() && !w->inherits("QMenu")) w->hide();
-    form.raise();
-    form.activateWindow();
-    settle(500);
+    pictureRowWithReason(form, *invoice, "main-window-waiting-reason.png", pictures);
+}
+
+// The invoice sent again, to a server that does not know its printer: held
+// with the server's reason until the user sends it again. Then the slides
+// saved to an export file, as the desktop tells it.
+void heldAndExported(zentclient::TForm1& form, zentclient::TUserForm& wizard, PictureServices& services,
+                     const std::string& server, Pictures& pictures) {
+    zentcore::TQueuedJob* invoice = queuedJob(form, "Invoice 2024-117");
+    if (!invoice) return pictures.fail("the invoice is not queued");
+    invoice->Printer = "plans";
+    invoice->Server = server;
+    zentcore::WriteJobDescription(*invoice, form.settings().JobDir);
+    form.JobQueue.ListChanged = true;
     form.RefreshJobList();
     for (int r = 0; r < form.ListView1->rowCount(); ++r)
-        if (form.ListView1->item(r, 1)->text().toStdString() == invoice->DocName) {
-            form.ListView1->selectRow(r);
-            const QRect cell = form.ListView1->visualItemRect(form.ListView1->item(r, 1));
-            QToolTip::showText(form.ListView1->viewport()->mapToGlobal(cell.center()),
-                               form.ListView1->item(r, 1)->toolTip(), form.ListView1);
-        }
-    settle(400);
-    // The tooltip is a window of its own: the screen shows both.
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, form.x(), form.y(), form.width(),
-                                                                        form.height());
-    if (!screen.save(pictures.path("main-window-waiting-reason.png"), "PNG")) pictures.fail("cannot save the reason");
-    QToolTip::hideText();
+        if (form.ListView1->item(r, 1)->text().toStdString() == invoice->DocName) form.ListView1->selectRow(r);
+    emit form.File1->aboutToShow();
+    form.Sendnow1->trigger();
+    if (!waitFor([&] { form.Timer1Timer(); return invoice->Held; }, 20000))
+        return pictures.fail("the refused invoice was not held");
+    pictureBalloon("Held until", "notification-held.png", pictures);
+    pictureRowWithReason(form, *invoice, "main-window-held.png", pictures);
+
+    zentcore::TQueuedJob* slides = queuedJob(form, "Team meeting slides");
+    if (!slides) return pictures.fail("the slides are not queued");
+    const std::string exported = QDir::tempPath().toStdString() + "/Team meeting slides.zte";
+    services.exportFile = exported;
+    wizard.showFor(slides);
+    wizard.ComboBox1->setEditText("[Local Export]");
+    wizard.BitBtnNextClick();
+    if (wizard.isVisible()) return pictures.fail("the slides were not exported");
+    if (!waitFor([&] { form.Timer1Timer(); return !queuedJob(form, "Team meeting slides"); }, 10000))
+        return pictures.fail("the export was not completed");
+    pictureBalloon("saved to", "notification-exported.png", pictures);
 }
 
 }  // namespace
@@ -361,7 +424,14 @@ int main(int argc, char** argv) {
     services.onModal = [&](QDialog& dialog) {
         return authenticate(dynamic_cast<zentclient::TSelAuth&>(dialog), pictures);
     };
-    services.onModeless = [&](QDialog& receipt) { pictures.page(receipt, "receipt.png"); };
+    // The receipt comes once the server has taken the job (a pass of the
+    // queue); no other window shown without waiting is the receipt.
+    bool receipt = false;
+    services.onModeless = [&](QDialog& dialog) {
+        if (dialog.windowTitle() != "Job Information") return;
+        receipt = true;
+        pictures.page(dialog, "receipt.png");
+    };
     wizard.BitBtnNextClick();
     if (wizard.isVisible()) pictures.fail("the job was not sent");
     if (form.JobQueue.at(0).SessionId == 0) pictures.fail("the job has no session");
@@ -369,6 +439,8 @@ int main(int argc, char** argv) {
     form.RefreshJobList();
     pictures.window(form, "main-window-sending.png");
     notificationsAndReasons(form, pictures);
+    if (!receipt) pictures.fail("no receipt once the server took the job");
+    heldAndExported(form, windows.userForm(), services, server, pictures);
 
     // The archive of jobs delivered earlier, and what became of one of them.
     auto& archive = *zentclient::ArchiForm;
