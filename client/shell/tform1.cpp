@@ -152,7 +152,7 @@ zentcore::MenuSwitches TForm1::menuSwitches() const {
 
 void TForm1::preferencesChanged(const zentcore::MenuSwitches& switches) {
     applyMenuSwitches(switches);
-    platform::forceDirectories(settings_.FirstTempDir);
+    zentcore::MakeBaseDirectory(settings_.FirstTempDir);
     for (const auto& note : zentcore::ResolveUserDirectories(settings_)) zentcore::ClientLog(note);
     RescanWorkDir();
     RefreshJobList();
