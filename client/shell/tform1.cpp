@@ -162,6 +162,7 @@ void TForm1::applyMenuSwitches(const zentcore::MenuSwitches& switches) {
     Tools1->menuAction()->setEnabled(switches.toolsEnabled);
     Exit1->setEnabled(switches.exitEnabled);
     Exit2->setEnabled(Exit1->isEnabled());
+    tellSwitchedOff();
 }
 
 void TForm1::disableCloseButton() {
