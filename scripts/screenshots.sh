@@ -30,8 +30,8 @@ mkdir -p "$out"
 
 zentctl=$build/bin/zentctl
 use_work_dirs "$build/bin"
-"$zentctl" reg set HKLM "$client_key" WantsReceipt 1 >/dev/null
-"$zentctl" reg set HKLM "$client_key" LocalExport 1 --dword >/dev/null
+# Every other setting at its default, as a fresh installation has it.
+"$zentctl" settings complete >/dev/null
 # The print dialog's picture needs the printer in a print system: a private
 # one, where root may run it.
 cups_dir=$work/cups

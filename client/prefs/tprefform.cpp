@@ -7,6 +7,7 @@
 #include <zcodec/utilities.h>
 #include <zentcore/application.h>
 #include <zplatform/prompter.h>
+#include <zplatform/registry.h>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -53,7 +54,12 @@ TPrefForm::TPrefForm(TForm1& form1, QWidget* parent) : QDialog(parent), form1_(f
     PageControl1->setObjectName("PageControl1");
     createIdentificationPage();
     createPropertiesPage();
+    LabelAdminOnly = new QLabel(this);
+    LabelAdminOnly->setObjectName("LabelAdminOnly");
+    LabelAdminOnly->setWordWrap(true);
+    LabelAdminOnly->hide();
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LabelAdminOnly);
     layout->addWidget(PageControl1);
     resize(660, 636);
 }
@@ -110,8 +116,6 @@ void TPrefForm::createPropertiesPage() {
         ValueListEditor1->setItem(row - 1, kKeyColumn, key);
         auto* value = new QTableWidgetItem;
         value->setForeground(kValueColour);
-        const bool editable = info.editing != RowEditing::ReadOnly && info.editing != RowEditing::BrowseOnly;
-        value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags));
         ValueListEditor1->setItem(row - 1, kValueColumn, value);
         auto* filler = new QTableWidgetItem;
         filler->setFlags(Qt::ItemIsEnabled);
@@ -152,8 +156,27 @@ void TPrefForm::showEvent(QShowEvent* event) {
     EditPassword->setFocus();
     zentcore::FillPreferenceRows(form1_.settings(), form1_.menuSwitches(), rows_);
     showRows();
-    BitBtnSave->setEnabled(form1_.settings().IsAdmin);
+    applyAccess(form1_.settings().IsAdmin);
     QDialog::showEvent(event);
+}
+
+void TPrefForm::applyAccess(bool admin) {
+    BitBtnSave->setEnabled(admin);
+    BitBtnDefault->setEnabled(admin);
+    LabelAdminOnly->setVisible(!admin);
+    if (!admin)
+        LabelAdminOnly->setText(QString::fromStdString(
+            "Only an administrator can change these settings: saving them takes write access to " +
+            platform::hiveFile(platform::Hive::LocalMachine) + ". You can look at them here."));
+    showing_ = true;   // the flags change, not the values
+    for (int row = 1; row <= zentcore::kPreferenceRowCount; ++row) {
+        const RowEditing editing = zentcore::PreferenceRowOf(row).editing;
+        const bool editable = admin && editing != RowEditing::ReadOnly && editing != RowEditing::BrowseOnly;
+        ValueListEditor1->item(row - 1, kValueColumn)
+            ->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags));
+        if (QWidget* browse = ValueListEditor1->cellWidget(row - 1, kBrowseColumn)) browse->setEnabled(admin);
+    }
+    showing_ = false;
 }
 
 bool TPrefForm::propertiesShown() const {
@@ -206,9 +229,16 @@ void TPrefForm::BitBtnSaveClick() {
     // A cell still being edited counts as confirmed.
     ValueListEditor1->setCurrentIndex(QModelIndex());
     zentcore::MenuSwitches switches = form1_.menuSwitches();
-    const bool stored = zentcore::SavePreferences(rows_, form1_.editableSettings(), switches);
+    const zentcore::SaveResult result = zentcore::SavePreferences(rows_, form1_.editableSettings(), switches);
+    if (result.outcome == zentcore::SaveOutcome::RowRefused) {
+        // The window stays, on the row to mend.
+        ValueListEditor1->setCurrentCell(result.problem.row - 1, kValueColumn);
+        platform::prompter().warn(zentcore::kApplicationTitle, zentcore::RowProblemText(result.problem, rows_));
+        return;
+    }
     form1_.preferencesChanged(switches);
-    if (!stored) platform::prompter().warn(zentcore::kApplicationTitle, "Failed to update registry.");
+    if (result.outcome == zentcore::SaveOutcome::NotWritten)
+        platform::prompter().warn(zentcore::kApplicationTitle, "Failed to update registry.");
     accept();
 }
 

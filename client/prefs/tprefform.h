@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -37,6 +38,9 @@ public:
     // browse button in the third column where the row has one.
     QTableWidget* ValueListEditor1 = nullptr;
     QPushButton *BitBtnSave = nullptr, *BitBtnDefault = nullptr, *BitBtnCancel2 = nullptr;
+    // Above both pages, for a user who may not write the machine settings:
+    // only an administrator can save, and which file that takes.
+    QLabel* LabelAdminOnly = nullptr;
 
     // The browse buttons' dialogs; the running program's unless replaced.
     PrefServices* services = nullptr;
@@ -58,6 +62,8 @@ private:
     void createIdentificationPage();
     void createPropertiesPage();
     void showRows();
+    // The rows, their browse buttons and Default are for an administrator.
+    void applyAccess(bool admin);
     void cellEdited(QTableWidgetItem* item);
 
     TForm1& form1_;

@@ -159,7 +159,7 @@ zentcore::MenuSwitches TForm1::menuSwitches() const {
 
 void TForm1::preferencesChanged(const zentcore::MenuSwitches& switches) {
     applyMenuSwitches(switches);
-    platform::forceDirectories(settings_.FirstTempDir);
+    zentcore::MakeBaseDirectory(settings_.FirstTempDir);
     for (const auto& note : zentcore::ResolveUserDirectories(settings_)) zentcore::ClientLog(note);
     RescanWorkDir();
     RefreshJobList();
@@ -169,6 +169,7 @@ void TForm1::applyMenuSwitches(const zentcore::MenuSwitches& switches) {
     Tools1->menuAction()->setEnabled(switches.toolsEnabled);
     Exit1->setEnabled(switches.exitEnabled);
     Exit2->setEnabled(Exit1->isEnabled());
+    tellSwitchedOff();
 }
 
 void TForm1::disableCloseButton() {

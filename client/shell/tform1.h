@@ -68,6 +68,8 @@ public:
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusText = nullptr;   // the status bar's one text panel
     QLabel* TrayNote = nullptr;     // says so where the client runs without a tray icon
+    // Says which commands an administrator switched off, and by which settings.
+    QLabel* SwitchedOffNote = nullptr;
     QTimer* Timer1 = nullptr;
     orloqt::TExtTrayIcon* TrayIcon1 = nullptr;
     ImageList ImageList1;
@@ -165,6 +167,8 @@ private:
     void FormCreate();
     void FormDestroy();
     void applyMenuSwitches(const zentcore::MenuSwitches& switches);
+    // The commands the machine settings switched off tell why.
+    void tellSwitchedOff();
     void disableCloseButton();
     void dispatch(const platform::Message& message);
     void menuUpdate(QMenu* menu);

@@ -2,6 +2,8 @@
 // the handlers they are bound to.
 #include "shell/tform1.h"
 
+#include <zentcore/switchedoff.h>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -60,6 +62,10 @@ void TForm1::createControls() {
     TrayNote->setObjectName("TrayNote");
     TrayNote->hide();
     StatusBar1->addPermanentWidget(TrayNote);
+    SwitchedOffNote = new QLabel(StatusBar1);
+    SwitchedOffNote->setObjectName("SwitchedOffNote");
+    SwitchedOffNote->hide();
+    StatusBar1->addPermanentWidget(SwitchedOffNote);
     setStatusBar(StatusBar1);
 
     Timer1 = new QTimer(this);
@@ -129,6 +135,25 @@ void TForm1::createMenus() {
     Restore1 = item(TrayPopupMenu, "Restore1", "Restore", &TForm1::Restore1Click);
     Exit2 = item(TrayPopupMenu, "Exit2", "Exit", &TForm1::Exit2Click);
     TrayPopupMenu->setDefaultAction(Restore1);
+    // A greyed command's tooltip says who switched it off.
+    for (QMenu* m : {File1, View1, TrayPopupMenu}) m->setToolTipsVisible(true);
+}
+
+void TForm1::tellSwitchedOff() {
+    const bool exitOn = Exit1->isEnabled(), toolsOn = Tools1->menuAction()->isEnabled();
+    auto hint = [](const char* value, bool on) {
+        return QString::fromStdString(zentcore::HintUnlessSwitchedOff("", value, on));
+    };
+    for (QAction* exit : {Exit1, Exit2}) exit->setToolTip(exitOn ? exit->text() : hint("Exit_En", false));
+    Tools1->menuAction()->setToolTip(toolsOn ? Tools1->title() : hint("Tools_En", false));
+    Archive3->setToolTip(settings_.ArchiveDocs ? Archive3->text() : hint("ArchiveDocs", false));
+    std::vector<zentcore::SwitchedOff> off;
+    if (!exitOn) off.push_back({"Exit", "Exit_En"});
+    if (!toolsOn) off.push_back({"Tools", "Tools_En"});
+    if (!settings_.ArchiveDocs) off.push_back({"Archive", "ArchiveDocs"});
+    SwitchedOffNote->setText(QString::fromStdString(zentcore::SwitchedOffLine(off)));
+    SwitchedOffNote->setToolTip(SwitchedOffNote->text());
+    SwitchedOffNote->setVisible(!off.empty());
 }
 
 void TForm1::createTrayIcon() {

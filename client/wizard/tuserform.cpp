@@ -9,6 +9,7 @@
 
 #include <zentcore/clientlog.h>
 #include <zentcore/settings.h>
+#include <zentcore/switchedoff.h>
 #include <zplatform/registry.h>
 
 #include <QAction>
@@ -39,6 +40,8 @@ constexpr LaterEntry kLaterEntries[] = {{"After 5 minutes", 5},  {"After 10 minu
                                         {"After 1 hour", 60},    {"After 2 hours", 120},   {"Tomorrow", 1440}};
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr const char* kLaterHint = "Print document at a later time";
 
 }  // namespace
 
@@ -81,10 +84,16 @@ void TUserForm::createControls() {
 
     CheckBoxQA = new QCheckBox("&Make this the default selection", this);
     CheckBoxQA->setObjectName("CheckBoxQA");
+    LabelSwitchedOff = new QLabel(this);
+    LabelSwitchedOff->setObjectName("LabelSwitchedOff");
+    LabelSwitchedOff->setWordWrap(true);
+    LabelSwitchedOff->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelSwitchedOff->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
     layout->addWidget(CheckBoxQA);
+    layout->addWidget(LabelSwitchedOff);
     resize(520, 220);
 
     // Clicks and keys anywhere in the window count as the user's action.
@@ -107,7 +116,7 @@ void TUserForm::createPrintPage() {
     BitBtnTitle = button(TabSheetPrint, "BitBtnTitle", "T", "Set document Title");
     BitBtnHelp = button(TabSheetPrint, "BitBtnHelp", "Help");
     BitBtnNext = button(TabSheetPrint, "BitBtnNext", "&GO !", "Print now this document");
-    BitBtnLater = button(TabSheetPrint, "BitBtnLater", "&Later", "Print document at a later time");
+    BitBtnLater = button(TabSheetPrint, "BitBtnLater", "&Later", kLaterHint);
     BitBtnCancel = button(TabSheetPrint, "BitBtnCancel", "&Cancel", "Cancel this printout");
     BitBtnNext->setDefault(true);
     BitBtnNext->setAutoDefault(true);
@@ -283,6 +292,7 @@ void TUserForm::FormShow() {
     const auto& s = context_.settings;
     BitBtnPreview->setEnabled(s.Preview_En);
     BitBtnLater->setEnabled(s.Later_En);
+    tellSwitchedOff();
     if (job_) {
         setWindowTitle(qs("Zentrope: " + job_->DocName));
         std::string label = "Print " + std::to_string(job_->Pages) + " pages";
@@ -297,6 +307,27 @@ void TUserForm::FormShow() {
     if (ComboBox1->lineEdit()) ComboBox1->lineEdit()->installEventFilter(this);
     fillAddressBox();
     showDefaultPage();
+}
+
+void TUserForm::tellSwitchedOff() {
+    const auto& s = context_.settings;
+    BitBtnPreview->setToolTip(qs(zentcore::HintUnlessSwitchedOff("", "Preview_En", s.Preview_En)));
+    BitBtnLater->setToolTip(qs(zentcore::HintUnlessSwitchedOff(kLaterHint, "Later_En", s.Later_En)));
+    for (int page : {1, 2})
+        PageControl1->setTabToolTip(page, qs(zentcore::HintUnlessSwitchedOff("", "Email_En", s.Email_En)));
+    const std::pair<bool, zentcore::SwitchedOff> features[] = {
+        {s.Preview_En, {"Preview", "Preview_En"}},
+        {s.Later_En, {"Later", "Later_En"}},
+        {s.Email_En, {"E-mail and HTML export", "Email_En"}},
+        {s.LocalExport, {"local export", "LocalExport"}},
+        {s.WantsReceipt, {"receipts", "WantsReceipt"}},
+        {s.SaveRqAddr, {"remembering addresses", "SaveRqAddr"}},
+    };
+    std::vector<zentcore::SwitchedOff> off;
+    for (const auto& [on, feature] : features)
+        if (!on) off.push_back(feature);
+    LabelSwitchedOff->setText(qs(zentcore::SwitchedOffLine(off)));
+    LabelSwitchedOff->setVisible(!off.empty());
 }
 
 void TUserForm::showDefaultPage() {

@@ -75,6 +75,9 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget *TabSheetPrint = nullptr, *TabSheetEmail = nullptr, *TabSheetHtml = nullptr;
     QCheckBox* CheckBoxQA = nullptr;
+    // Under the pages, when an administrator switched features of the
+    // wizard off: which, and by which setting of which file.
+    QLabel* LabelSwitchedOff = nullptr;
     // Print page.
     QLabel* LabelPrTo = nullptr;
     QComboBox* ComboBox1 = nullptr;
@@ -142,6 +145,8 @@ private:
     // Show, step by step.
     void FormShow();
     void fillAddressBox();
+    // The greyed controls tell why, and the line under the pages lists what is off.
+    void tellSwitchedOff();
     void showDefaultPage();
     void PageControl1Change(int index);
     void pageShown(int index);

@@ -2,6 +2,8 @@
 // that is not understood, kept verbatim so that a rewrite never loses it.
 #pragma once
 
+#include <zplatform/registry.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,15 +12,7 @@
 
 namespace platform::detail {
 
-struct RegValue {
-    enum class Type { String, Dword };
-    std::string name;   // "" is the key's default value, written @=
-    Type type = Type::String;
-    std::string text;
-    std::uint32_t dword = 0;
-
-    bool operator==(const RegValue&) const = default;
-};
+using RegValue = platform::RegValue;
 
 // One line under a key: a value, or (no value) a line kept as it was written:
 // a comment, or a line that could not be parsed.

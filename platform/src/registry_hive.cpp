@@ -109,6 +109,20 @@ bool hiveWritable(Hive hive) {
     return S_ISDIR(st.st_mode) && writableByMe(dir, W_OK | X_OK);
 }
 
+std::optional<std::vector<RegValue>> readKeyOfFile(const std::string& file, Hive hive, std::string_view path) {
+    const auto key = detail::normalizeKeyPath(path);
+    std::string text;
+    if (!key) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    if (!detail::readWholeFile(file, text)) return std::nullopt;
+    const detail::HiveDocument doc = detail::parseHive(text, hiveName(hive), file);
+    std::vector<RegValue> values;
+    for (const RegValue* v : detail::keyValues(doc, *key)) values.push_back(*v);
+    return values;
+}
+
 std::vector<std::string> hiveDiagnostics(Hive hive) {
     auto loaded = detail::loadHive(hive);
     return loaded ? loaded->doc.problems : std::vector<std::string>{};

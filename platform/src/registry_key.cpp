@@ -32,12 +32,17 @@ bool mayWrite(const RegKey& key) {
     return key.writable();
 }
 
+bool allStorable(const std::vector<RegValue>& values) {
+    for (const RegValue& v : values)
+        if (!storable(v.name) || !storable(v.text)) {
+            errno = EINVAL;
+            return false;
+        }
+    return true;
+}
+
 bool writeValue(const RegKey& key, RegValue value) {
-    if (!mayWrite(key)) return false;
-    if (!storable(value.name) || !storable(value.text)) {
-        errno = EINVAL;
-        return false;
-    }
+    if (!mayWrite(key) || !allStorable({value})) return false;
     return updateHive(key.hive(), [&](HiveDocument& doc) { return setValue(doc, hiveName(key.hive()), key.path(), value); });
 }
 
@@ -102,6 +107,27 @@ bool RegKey::writeString(std::string_view name, std::string_view value) {
 
 bool RegKey::writeDword(std::string_view name, std::uint32_t value) {
     return writeValue(*this, {std::string(name), RegValue::Type::Dword, {}, value});
+}
+
+bool RegKey::writeValues(const std::vector<RegValue>& values) {
+    if (!mayWrite(*this) || !allStorable(values)) return false;
+    return updateHive(hive_, [&](HiveDocument& doc) {
+        bool changed = false;
+        for (const RegValue& v : values) changed = setValue(doc, hiveName(hive_), path_, v) || changed;
+        return changed;
+    });
+}
+
+std::optional<std::vector<std::string>> RegKey::addMissingValues(const std::vector<RegValue>& values) {
+    if (!mayWrite(*this) || !allStorable(values)) return std::nullopt;
+    std::vector<std::string> added;
+    const bool ok = updateHive(hive_, [&](HiveDocument& doc) {
+        for (const RegValue& v : values)
+            if (!findValue(doc, path_, v.name) && setValue(doc, hiveName(hive_), path_, v)) added.push_back(v.name);
+        return !added.empty();
+    });
+    if (!ok) return std::nullopt;
+    return added;
 }
 
 bool RegKey::deleteValue(std::string_view name) {

@@ -44,6 +44,14 @@ ClientMachine::ClientMachine() : workDir(machine.dir().file("jobs")), saveDir(ma
     fs::create_directories(workDir);
 }
 
+void ClientMachine::usePackagedSettings() {
+    const auto shipped = platform::readKeyOfFile(testenv::sourceDir() + "/packaging/machine.reg",
+                                                 platform::Hive::LocalMachine, zentcore::kClientKey);
+    ASSERT_TRUE(shipped);
+    auto key = platform::RegKey::openOrCreate(platform::Hive::LocalMachine, zentcore::kClientKey);
+    ASSERT_TRUE(key && key->addMissingValues(*shipped));
+}
+
 void ClientMachine::setMachineString(const std::string& name, const std::string& value) {
     auto key = platform::RegKey::openOrCreate(platform::Hive::LocalMachine, zentcore::kClientKey);
     ASSERT_TRUE(key && key->writeString(name, value));

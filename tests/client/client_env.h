@@ -52,6 +52,9 @@ private:
 class ClientMachine {
 public:
     ClientMachine();
+    // Every other setting as the package ships it (packaging/machine.reg):
+    // what a fresh installation gives its users.
+    void usePackagedSettings();
     void setMachineString(const std::string& name, const std::string& value);
     void setMachineDword(const std::string& name, std::uint32_t value);
     void setUserString(const std::string& name, const std::string& value);

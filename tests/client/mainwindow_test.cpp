@@ -8,6 +8,7 @@
 #include "shell/taboutform.h"
 
 #include <zentcore/joblist.h>
+#include <zplatform/registry.h>
 #include <zplatform/system.h>
 
 #include <QAction>
@@ -268,15 +269,20 @@ TEST(MainWindow, StoredColumnWidthsAreHeldInRangeAndSavedAtTheEnd) {
     EXPECT_EQ(std::count(saved.begin(), saved.end(), ':'), 11);
 }
 
-TEST(MainWindow, MenuSwitchesFromTheMachineSettings) {
+TEST(MainWindow, MenuSwitchesFromTheMachineSettingsAndWhatSaysWhy) {
     const struct {
         const char* value;
         bool exitEnabled;
         bool toolsEnabled;
-    } cases[] = {{"", true, true}, {"Exit_En", false, true}, {"Tools_En", true, false}};
+        const char* note;   // the status bar's line, after "Switched off by an administrator: "
+    } cases[] = {{"", true, true, nullptr},
+                 {"Exit_En", false, true, "Exit (setting Exit_En in "},
+                 {"Tools_En", true, false, "Tools (setting Tools_En in "},
+                 {"ArchiveDocs", true, true, "Archive (setting ArchiveDocs in "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         ClientMachine machine;
+        machine.usePackagedSettings();
         if (*c.value) machine.setMachineDword(c.value, 0);
         Client client;
         client.start();
@@ -284,6 +290,20 @@ TEST(MainWindow, MenuSwitchesFromTheMachineSettings) {
         EXPECT_EQ(form.Exit1->isEnabled(), c.exitEnabled);
         EXPECT_EQ(form.Exit2->isEnabled(), c.exitEnabled);
         EXPECT_EQ(form.Tools1->menuAction()->isEnabled(), c.toolsEnabled);
+        const std::string file = platform::hiveFile(platform::Hive::LocalMachine);
+        if (c.note) {
+            EXPECT_FALSE(form.SwitchedOffNote->isHidden());
+            EXPECT_EQ(form.SwitchedOffNote->text().toStdString(),
+                      "Switched off by an administrator: " + std::string(c.note) + file + ").");
+        } else {
+            EXPECT_TRUE(form.SwitchedOffNote->isHidden());
+        }
+        const std::string why = "Switched off by an administrator (setting " + std::string(c.value) + " in " + file + ").";
+        QAction* greyed = !c.exitEnabled ? form.Exit1 : !c.toolsEnabled ? form.Tools1->menuAction() : form.Archive3;
+        EXPECT_EQ(greyed->toolTip().toStdString(), c.note ? why : greyed->text().toStdString());
+        if (!c.exitEnabled) {
+            EXPECT_EQ(form.Exit2->toolTip().toStdString(), why) << "the tray's Exit too";
+        }
         form.Exit1->trigger();
         form.Exit2->trigger();
         clienttest::spin(50);

@@ -6,8 +6,10 @@
 #include "prefs/tprefform.h"
 
 #include <zentcore/application.h>
+#include <zplatform/registry.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -18,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <unistd.h>
 
 namespace {
 
@@ -85,13 +89,70 @@ TEST_F(PreferencesWindow, OnlyTheAdministratorPasswordOpensTheProperties) {
     EXPECT_EQ(form().PageControl1->currentWidget(), form().TabSheetProps);
     EXPECT_TRUE(form().BitBtnSave->isEnabled());
 
-    // Shown again, it asks again; a user who may not write the settings may look only.
+    EXPECT_TRUE(form().LabelAdminOnly->isHidden());
+
+    // Shown again, it asks again.
     form().hide();
-    client.form().editableSettings().IsAdmin = false;
     form().show();
     EXPECT_FALSE(form().propertiesShown());
     EXPECT_TRUE(form().EditPassword->text().isEmpty());
+}
+
+TEST_F(PreferencesWindow, AUserWhoMayNotWriteTheSettingsIsToldSoBeforeEditingAndEditsNothing) {
+    client.form().editableSettings().IsAdmin = false;
+    open();
+    const std::string told = "Only an administrator can change these settings: saving them takes write access to " +
+                             platform::hiveFile(platform::Hive::LocalMachine) + ". You can look at them here.";
+    EXPECT_FALSE(form().LabelAdminOnly->isHidden()) << "told on the password page already";
+    EXPECT_EQ(form().LabelAdminOnly->text().toStdString(), told);
+    login("");
+    ASSERT_TRUE(form().propertiesShown());
+    EXPECT_FALSE(form().LabelAdminOnly->isHidden());
     EXPECT_FALSE(form().BitBtnSave->isEnabled());
+    EXPECT_FALSE(form().BitBtnDefault->isEnabled());
+    for (int row = 1; row <= kPreferenceRowCount; ++row) {
+        EXPECT_FALSE(form().ValueListEditor1->item(row - 1, 1)->flags() & Qt::ItemIsEditable) << "row " << row;
+        if (QWidget* browse = form().ValueListEditor1->cellWidget(row - 1, 2)) {
+            EXPECT_FALSE(browse->isEnabled()) << "row " << row;
+        }
+    }
+    EXPECT_EQ(form().value(kRowWorkDir), machine.workDir) << "the values are shown all the same";
+
+    // An administrator edits again.
+    form().hide();
+    client.form().editableSettings().IsAdmin = true;
+    form().show();
+    login("");
+    EXPECT_TRUE(form().LabelAdminOnly->isHidden());
+    EXPECT_TRUE(form().BitBtnDefault->isEnabled());
+    EXPECT_TRUE(form().ValueListEditor1->item(kRowClientDelay - 1, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(form().ValueListEditor1->cellWidget(kRowWorkDir - 1, 2)->isEnabled());
+}
+
+TEST_F(PreferencesWindow, SaveRefusesARowThatNamesNoValueAndStaysOnIt) {
+    client.form().editableSettings().ClientDelay = 250;
+    open();
+    login("");
+    const std::string before = testenv::readFile(machine.machine.machineHive());
+    edit(kRowClientDelay, "");
+    form().setValue(kRowExit, "No");
+    form().BitBtnSaveClick();
+    ASSERT_EQ(client.prompter.calls.size(), 1u);
+    EXPECT_EQ(client.prompter.calls[0].kind, Kind::Warn);
+    EXPECT_EQ(client.prompter.calls[0].caption, kApplicationTitle);
+    EXPECT_EQ(client.prompter.calls[0].text,
+              "\"Client delay (milliseconds)\" must be a number from 0 to 9999, not \"\". Nothing was saved.");
+    EXPECT_TRUE(form().isVisible()) << "the window stays for the row to be mended";
+    EXPECT_EQ(form().ValueListEditor1->currentRow(), kRowClientDelay - 1);
+    EXPECT_EQ(testenv::readFile(machine.machine.machineHive()), before);
+    EXPECT_EQ(client.form().settings().ClientDelay, 250);
+    EXPECT_TRUE(client.form().Exit1->isEnabled());
+
+    edit(kRowClientDelay, "0");
+    form().BitBtnSaveClick();
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_EQ(client.form().settings().ClientDelay, 0);
+    EXPECT_FALSE(client.form().Exit1->isEnabled());
 }
 
 TEST_F(PreferencesWindow, BrowseButtonsAndEditsFillTheirRows) {
@@ -151,6 +212,12 @@ TEST_F(PreferencesWindow, SaveActsOnTheRunningClientAndSaysWhenTheSettingsCannot
     EXPECT_FALSE(client.form().Tools1->menuAction()->isEnabled());
     EXPECT_FALSE(client.form().settings().Later_En);
     EXPECT_TRUE(fs::is_directory(newWork)) << "the new working directory is made at once";
+    // Made to be shared as the package's is (others pass to their own part
+    // only) when root makes it, private when anyone else does.
+    EXPECT_EQ(fs::status(newWork).permissions(),
+              geteuid() == 0 ? fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec
+                             : fs::perms::owner_all);
+    EXPECT_EQ(client.form().settings().JobDir, newWork) << "the client's jobs are looked for there";
     EXPECT_EQ(LoadClientSettings().settings.FirstTempDir, newWork);
 
     // The settings file is replaced by a folder: nothing can be written.

@@ -295,6 +295,54 @@ TEST(WizardWindow, WithoutEmailOnlyThePrintPageCanBeReached) {
     EXPECT_EQ(wizard.PageControl1->currentWidget(), wizard.TabSheetPrint);
 }
 
+// A fresh installation offers the whole wizard; what an administrator
+// switched off is greyed and tells the setting and the file that did it.
+TEST(WizardWindow, EveryFeatureIsOfferedOnThePackagedSettingsAndASwitchedOffOneSaysWhy) {
+    {
+        ClientMachine machine;
+        machine.usePackagedSettings();
+        machine.writeJob("ztp_1", JobDescription("Report", 1, 1));
+        WizardClient client(machine);
+        ASSERT_NE(client.pass(), nullptr);
+        auto& w = client.wizard();
+        EXPECT_TRUE(w.BitBtnPreview->isEnabled());
+        EXPECT_TRUE(w.BitBtnLater->isEnabled());
+        EXPECT_TRUE(w.PageControl1->isTabEnabled(1));
+        EXPECT_TRUE(w.PageControl1->isTabEnabled(2));
+        EXPECT_THAT(boxEntries(*w.ComboBox1), ::testing::Contains("[Local Export]"));
+        EXPECT_TRUE(w.ComboBox1->isEditable());
+        EXPECT_TRUE(w.LabelSwitchedOff->isHidden());
+        EXPECT_EQ(w.BitBtnLater->toolTip(), "Print document at a later time");
+        EXPECT_EQ(w.BitBtnPreview->toolTip(), "");
+        EXPECT_EQ(w.PageControl1->tabToolTip(1), "");
+    }
+    // Every switch absent reads as off: the captions stay, each greyed
+    // control and the line under the pages say why.
+    ClientMachine machine;
+    machine.writeJob("ztp_1", JobDescription("Report", 1, 1));
+    WizardClient client(machine);
+    ASSERT_NE(client.pass(), nullptr);
+    auto& w = client.wizard();
+    const std::string file = platform::hiveFile(platform::Hive::LocalMachine);
+    auto why = [&](const char* value) {
+        return "Switched off by an administrator (setting " + std::string(value) + " in " + file + ").";
+    };
+    EXPECT_FALSE(w.BitBtnPreview->isEnabled());
+    EXPECT_EQ(w.BitBtnPreview->text(), "Pre&view");
+    EXPECT_EQ(w.BitBtnPreview->toolTip().toStdString(), why("Preview_En"));
+    EXPECT_FALSE(w.BitBtnLater->isEnabled());
+    EXPECT_EQ(w.BitBtnLater->toolTip().toStdString(), "Print document at a later time\n" + why("Later_En"));
+    EXPECT_FALSE(w.PageControl1->isTabEnabled(1));
+    EXPECT_EQ(w.PageControl1->tabToolTip(1).toStdString(), why("Email_En"));
+    EXPECT_EQ(w.PageControl1->tabToolTip(2).toStdString(), why("Email_En"));
+    EXPECT_THAT(boxEntries(*w.ComboBox1), ::testing::Not(::testing::Contains("[Local Export]")));
+    EXPECT_FALSE(w.LabelSwitchedOff->isHidden());
+    EXPECT_EQ(w.LabelSwitchedOff->text().toStdString(),
+              "Switched off by an administrator: Preview, Later, E-mail and HTML export, local export, receipts, "
+              "remembering addresses (settings Preview_En, Later_En, Email_En, LocalExport, WantsReceipt, SaveRqAddr in " +
+                  file + ").");
+}
+
 TEST(WizardWindow, CaptionsAndHintsAreTheUsersOwn) {
     ClientMachine machine;
     WizardClient client(machine);

@@ -296,3 +296,41 @@ TEST(Settings, TheUserSaveDirectoryIsTheUsersAlone) {
         EXPECT_EQ(fs::status(elsewhere).permissions(), untouched);
     }
 }
+
+// A base directory the client or Save makes (a new working directory, a new
+// save base) lets nobody list or take another user's part: root's lets
+// others pass to their own part only, anyone else's is private.
+TEST(Settings, ABaseDirectoryIsMadeForUsersToPassNeverToListOrWrite) {
+    testenv::IsolatedMachine machine;
+    const std::string mine = machine.dir().file("new/jobs");
+    const mode_t umaskBefore = ::umask(0077);   // a strict administrator's: root's base must still be passable
+    EXPECT_TRUE(zentcore::MakeBaseDirectory(mine));
+    ::umask(umaskBefore);
+    struct stat st {};
+    ASSERT_EQ(::stat(mine.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(st.st_mode & 07777, ::geteuid() == 0 ? 0711u : 0700u);
+    // One that is there stays as it is.
+    ASSERT_EQ(::chmod(mine.c_str(), 0750), 0);
+    EXPECT_TRUE(zentcore::MakeBaseDirectory(mine));
+    ASSERT_EQ(::stat(mine.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0750u);
+    testenv::writeFile(machine.dir().file("plain"), "");
+    EXPECT_FALSE(zentcore::MakeBaseDirectory(machine.dir().file("plain")));
+    EXPECT_FALSE(zentcore::MakeBaseDirectory(""));
+
+    // Anyone else makes a private one: it is their own job directory.
+    if (::geteuid() != 0) return;
+    const std::string open = machine.dir().file("open");
+    fs::permissions(machine.dir().path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::create_directory(open);
+    fs::permissions(open, fs::perms::all);
+    EXPECT_EQ(testenv::inChild([&] {
+                  if (!testenv::dropRoot()) return 10;
+                  const std::string theirs = open + "/theirs";
+                  struct stat made {};
+                  if (!zentcore::MakeBaseDirectory(theirs) || ::stat(theirs.c_str(), &made) != 0) return 11;
+                  return (made.st_mode & 07777) == 0700 ? 0 : 12;
+              }),
+              0);
+}

@@ -81,6 +81,17 @@ for line in AppDir=/usr/lib/zentrope FirstTempDir=/var/spool/zentrope ClientSave
 done
 check "the processor is Debian's gs" \
   sh -c "zentctl reg get HKLM 'SOFTWARE\\ORLO Vestra\\Zentrope Client' PSProcessor | grep -qx /usr/bin/gs"
+# A fresh user's client offers the whole wizard: every switch it reads is on.
+for line in Preview_En=1 Later_En=1 Email_En=1 LocalExport=1 WantsReceipt=1 ArchiveDocs=1 SaveRqAddr=1 \
+            AddrReadOnly=0 Exit_En=1 Tools_En=1 ClientDelay=0; do
+  check "a fresh user's client reads $line" grep -qx "$line" "$work/settings.txt"
+done
+check "the machine settings hold every packaged default with its type" sh -c '
+  zentctl reg list HKLM "SOFTWARE\ORLO Vestra\Zentrope Client" >"$1"
+  grep "^\"" /usr/share/zentrope/machine-defaults.reg | while read -r line; do
+    grep -qxF "$line" "$1" || { echo "missing: $line" >&2; exit 1; }
+  done' - "$work/machine-values.txt"
+check "the packaged defaults are read-only" test "$(stat -c '%a %U' /usr/share/zentrope/machine-defaults.reg)" = "644 root"
 check "a user cannot make a directory in the working directory" \
   as_user sh -c '! mkdir /var/spool/zentrope/squat 2>/dev/null && ! mkdir /var/lib/zentrope/squat 2>/dev/null'
 
@@ -113,7 +124,33 @@ as_user zentctl settings >"$work/settings.txt"
 for line in "JobDir=/var/spool/zentrope/$user" "UserSaveDir=/var/lib/zentrope/$user"; do
   check "zentctl settings shows $line after the first print" grep -qx "$line" "$work/settings.txt"
 done
+
+echo "-- Default then Save as the administrator"
+# The Preferences' Default then Save, through the code the window runs.
+zentctl reg set HKLM 'SOFTWARE\ORLO Vestra\Zentrope Client' Preview_En 0 --dword >/dev/null
+# (Save also stores the administrator's own address list: kept out of root's home.)
+check "Default then Save succeeds" env ZENTROPE_USER_REGISTRY="$work/root-user.reg" zentctl settings default
+check "Default keeps the packaged working directory" \
+  sh -c "zentctl reg get HKLM 'SOFTWARE\\ORLO Vestra\\Zentrope Client' FirstTempDir | grep -qx /var/spool/zentrope"
+check "Default switches the features on again" \
+  sh -c "zentctl reg get HKLM 'SOFTWARE\\ORLO Vestra\\Zentrope Client' Preview_En | grep -qx 1"
+check "no working directory appears in the program's own tree" test ! -e /usr/lib/zentrope/PSTemp
+check "the working directory is still root's, others pass through" test "$(stat -c '%a %U' /var/spool/zentrope)" = "711 root"
+as_user lp -d Zentrope -t "After Default" "$work/job.ps" >/dev/null
+after=
+for _ in $(seq 150); do
+  after=$(grep -l 'DocName=After Default' "/var/spool/zentrope/$user"/ztp_*.txt 2>/dev/null | head -n1 || true)
+  [ -n "$after" ] && break
+  sleep 0.2
+done
+check "a job printed after Default reached the user's job directory" test -n "$after"
+check "the job printed after Default is delivered" \
+  as_user sh -c 'exec "$@" >/dev/null' - zentctl print "${after%.txt}.ztp" "laser@$address" --pages 1 --auth Voucher
+check "the server stored it" sh -c "[ \$(find '$work/spool' -name job.bin | wc -l) -ge 2 ]"
+
+# The administrator's own value, and one an older settings file lacks.
 zentctl reg set HKLM 'SOFTWARE\ORLO Vestra\Zentrope Client' ClientDelay 7 >/dev/null
+zentctl reg delete HKLM 'SOFTWARE\ORLO Vestra\Zentrope Client' Later_En >/dev/null
 mkdir -p "/var/lib/zentrope/$user/kept" && chown "$user" "/var/lib/zentrope/$user/kept"
 
 # A job as an earlier version kept it: beside everybody's in a shared,
@@ -136,6 +173,8 @@ check "the queued job survives the upgrade" test -n "$queued" -a -f "$queued"
 check "the user's save directory survives the upgrade" test -d "/var/lib/zentrope/$user/kept"
 check "the administrator's settings survive the upgrade" \
   sh -c "zentctl reg get HKLM 'SOFTWARE\\ORLO Vestra\\Zentrope Client' ClientDelay | grep -qx 7"
+check "a setting the file lacked gets its default at the upgrade" \
+  sh -c "zentctl reg get HKLM 'SOFTWARE\\ORLO Vestra\\Zentrope Client' Later_En | grep -qx 1"
 check "the printer is still there" sh -c 'lpstat -v Zentrope | grep -q "zentro:/ZENTRO1"'
 queue_lists_job() { as_user zentctl queue | grep -q "$1"; }
 check "the queue still lists the job" queue_lists_job 'Waiting job'
@@ -154,5 +193,29 @@ check "the machine settings are gone" test ! -e /etc/zentrope
 check "the printer left CUPS" sh -c '! lpstat -v Zentrope >/dev/null 2>&1'
 others=$(find /var/spool/zentrope /var/lib/zentrope -mindepth 1 ! -user "$user" 2>/dev/null || true)
 check "what is left belongs to the user${others:+ (not: $others)}" test -z "$others"
+
+echo "-- upgrade from a version that shipped the settings as a configuration file"
+# The earlier layout: /etc/zentrope/machine.reg a conffile of dpkg holding
+# three values, no shipped defaults, nothing completing the file.
+key='SOFTWARE\ORLO Vestra\Zentrope Client'
+dpkg-deb -R "$deb" "$work/earlier"
+sed -i 's/^Version: .*/Version: 0~earlier1/' "$work/earlier/DEBIAN/control"
+sed -i '/zentctl settings complete/d' "$work/earlier/DEBIAN/postinst"
+rm "$work/earlier/usr/share/zentrope/machine-defaults.reg"
+mkdir -p "$work/earlier/etc/zentrope"
+printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\%s]\n"FirstTempDir"="/var/spool/zentrope"\n"ClientSaveDir"="/var/lib/zentrope"\n"PSProcessor"="/usr/bin/gs"\n' \
+  "$key" >"$work/earlier/etc/zentrope/machine.reg"
+echo /etc/zentrope/machine.reg >>"$work/earlier/DEBIAN/conffiles"
+dpkg-deb --build --root-owner-group "$work/earlier" "$work/earlier.deb" >/dev/null
+dpkg -i "$work/earlier.deb" </dev/null >"$work/dpkg-earlier.log" 2>&1 || { cat "$work/dpkg-earlier.log"; exit 1; }
+check "the earlier version's settings leave Preview off" sh -c 'zentctl settings | grep -qx Preview_En=0'
+zentctl reg set HKLM "$key" ClientDelay 9 >/dev/null
+check "the upgrade from it asks nothing and goes through" \
+  sh -c "dpkg -i '$deb' </dev/null >'$work/dpkg-from-earlier.log' 2>&1"
+check "after it every feature is on" sh -c 'zentctl settings | grep -qx Preview_En=1 && zentctl settings | grep -qx LocalExport=1'
+check "the administrator's value of the earlier version stays" \
+  sh -c "zentctl reg get HKLM '$key' ClientDelay | grep -qx 9"
+dpkg --purge zentrope >"$work/dpkg-purge2.log" 2>&1 || { cat "$work/dpkg-purge2.log"; exit 1; }
+check "purge removes the completed settings too" test ! -e /etc/zentrope
 
 exit $fail

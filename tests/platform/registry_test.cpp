@@ -136,6 +136,47 @@ TEST(Registry, ValuesListInFileOrder) {
     EXPECT_EQ(platform::lastError(), ENOENT);
 }
 
+TEST(Registry, ShippedDefaultsFillOnlyWhatTheHiveLacks) {
+    IsolatedMachine m;
+    // An installation's defaults: a file in hive syntax that is no hive.
+    const std::string shipped = m.dir().file("defaults.reg");
+    writeFile(shipped, "REGEDIT4\n; shipped\n\n[HKEY_LOCAL_MACHINE\\K]\n\"Dir\"=\"/var/spool/x\"\n"
+                       "\"Delay\"=\"0\"\n\"On\"=dword:00000001\ntypo\n\"Off\"=dword:00000000\n"
+                       "[HKEY_LOCAL_MACHINE\\Other]\n\"Dir\"=\"elsewhere\"\n");
+    const auto values = platform::readKeyOfFile(shipped, Hive::LocalMachine, "k");
+    ASSERT_TRUE(values);
+    using Type = platform::RegValue::Type;
+    const std::vector<platform::RegValue> expected = {{"Dir", Type::String, "/var/spool/x", 0},
+                                                      {"Delay", Type::String, "0", 0},
+                                                      {"On", Type::Dword, "", 1},
+                                                      {"Off", Type::Dword, "", 0}};
+    EXPECT_EQ(*values, expected) << "the key's values with their types; the typo is skipped";
+    EXPECT_EQ(platform::readKeyOfFile(shipped, Hive::LocalMachine, "Absent"), std::vector<platform::RegValue>{});
+    EXPECT_FALSE(platform::readKeyOfFile(m.dir().file("none.reg"), Hive::LocalMachine, "K"));
+    EXPECT_EQ(platform::lastError(), ENOENT);
+
+    // The administrator changed one value and removed another: only the
+    // missing ones come in, in one rewrite.
+    writeFile(m.machineHive(), "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\K]\n\"on\"=dword:00000000\n\"Dir\"=\"/srv/jobs\"\n");
+    RegKey key = create(Hive::LocalMachine, "K");
+    EXPECT_EQ(key.addMissingValues(*values), (std::vector<std::string>{"Delay", "Off"}));
+    EXPECT_EQ(key.valueLines(), (std::vector<std::string>{"\"on\"=dword:00000000", "\"Dir\"=\"/srv/jobs\"",
+                                                          "\"Delay\"=\"0\"", "\"Off\"=dword:00000000"}));
+    EXPECT_EQ(key.addMissingValues(*values), std::vector<std::string>{}) << "complete: nothing to add";
+
+    // writeValues replaces, with each value's type, all at once.
+    ASSERT_TRUE(key.writeValues({{"Delay", Type::Dword, "", 7}, {"New", Type::String, "n", 0}}));
+    EXPECT_EQ(key.readDword("Delay"), 7u);
+    EXPECT_EQ(key.readString("New"), "n");
+    EXPECT_FALSE(key.writeValues({{"Fine", Type::String, "x", 0}, {"Broken", Type::String, "a\nb", 0}}));
+    EXPECT_EQ(platform::lastError(), EINVAL);
+    EXPECT_FALSE(key.valueExists("Fine")) << "a value that cannot be stored stops all of them";
+    RegKey readOnly = openExisting(Hive::LocalMachine, "K");
+    EXPECT_FALSE(readOnly.addMissingValues({{"Fine", Type::String, "x", 0}}));
+    EXPECT_FALSE(readOnly.writeValues({{"Fine", Type::String, "x", 0}}));
+    EXPECT_FALSE(key.valueExists("Fine"));
+}
+
 TEST(Registry, OpenReadOnlyNeedsAnExistingKey) {
     IsolatedMachine m;
     EXPECT_FALSE(RegKey::openReadOnly(Hive::LocalMachine, kKey)) << "no hive file";

@@ -5,6 +5,7 @@
 #include "commands.h"
 
 #include <zentcore/printerinstall.h>
+#include <zentcore/settings.h>
 #include <zplatform/registry.h>
 #include <zplatform/system.h>
 #include <zplatform/text.h>
@@ -14,13 +15,6 @@
 namespace zentctl {
 
 namespace {
-
-// The program's own directory holds the printer description and the backend.
-std::string programDirectory() {
-    const std::string exe = platform::executablePath();
-    const auto slash = exe.find_last_of('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : exe.substr(0, slash);
-}
 
 struct State {
     bool port = false;
@@ -57,7 +51,7 @@ int cmdPrinter(const Args& args) {
         return 1;
     }
     zentcore::PrinterInstallation installation(
-        *system, {programDirectory(), platform::hiveWritable(platform::Hive::LocalMachine),
+        *system, {zentcore::ApplicationDirectory(), platform::hiveWritable(platform::Hive::LocalMachine),
                   unsigned(platform::systemVersion().platformId), 0});
     if (action == "install") {
         installation.AddPortMonActionExecute();

@@ -1,15 +1,31 @@
 // zentctl settings: loads the settings as the client does at start-up and
-// prints them, one Name=value per line.
+// prints them, one Name=value per line; "complete" gives every machine
+// setting the settings file lacks its installation default (what installing
+// and upgrading the package do), "default" is the Preferences' Default then
+// Save.
 #include "commands.h"
 
+#include <zentcore/machinedefaults.h>
+#include <zentcore/preferences.h>
 #include <zentcore/settings.h>
+#include <zplatform/registry.h>
+#include <zplatform/system.h>
 
 #include <iostream>
 
 namespace zentctl {
 
-int cmdSettings(const Args& args) {
-    if (!args.empty()) return usageError("'settings' takes no arguments");
+namespace {
+
+std::string settingsFile() { return platform::hiveFile(platform::Hive::LocalMachine); }
+
+int notAdministrator() {
+    std::cerr << "zentctl: only an administrator can change the machine settings: it takes write access to "
+              << settingsFile() << "\n";
+    return 1;
+}
+
+int printSettings() {
     zentcore::SettingsLoad load = zentcore::LoadClientSettings();
     for (const auto& problem : load.problems) std::cerr << "zentctl: skipped unreadable setting: " << problem << "\n";
 
@@ -38,6 +54,53 @@ int cmdSettings(const Args& args) {
         return 1;
     }
     return 0;
+}
+
+// What the package's installation and upgrade run: the administrator's
+// values stay, the ones a new version brings (or an old file lacks) come in.
+int completeSettings() {
+    if (!platform::hiveWritable(platform::Hive::LocalMachine)) return notAdministrator();
+    const auto added = zentcore::AddMissingMachineDefaults(zentcore::ApplicationDirectory());
+    if (!added) {
+        std::cerr << "zentctl: cannot write " << settingsFile() << ": " << platform::errorText(errno) << "\n";
+        return 1;
+    }
+    for (const std::string& name : *added) std::cout << "added " << name << "\n";
+    return 0;
+}
+
+// The Preferences window's Default then Save, without the window.
+int defaultSettings() {
+    zentcore::SettingsLoad load = zentcore::LoadClientSettings();
+    zentcore::ClientSettings& s = load.settings;
+    if (!s.IsAdmin) return notAdministrator();
+    zentcore::PreferenceRows rows;
+    zentcore::FillPreferenceRows(s, load.switches, rows);
+    zentcore::ProposeDefaultPreferences(s.AppDir, rows);
+    const zentcore::SaveResult result = zentcore::SavePreferences(rows, s, load.switches);
+    if (result.outcome == zentcore::SaveOutcome::RowRefused) {
+        std::cerr << "zentctl: " << zentcore::RowProblemText(result.problem, rows) << "\n";
+        return 1;
+    }
+    if (result.outcome == zentcore::SaveOutcome::NotWritten) {
+        std::cerr << "zentctl: cannot write " << settingsFile() << ": " << platform::errorText(errno) << "\n";
+        return 1;
+    }
+    // As the client does after Save.
+    if (!zentcore::MakeBaseDirectory(s.FirstTempDir)) {
+        std::cerr << "zentctl: the working directory " << s.FirstTempDir << " cannot be made\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int cmdSettings(const Args& args) {
+    if (args.empty()) return printSettings();
+    if (args.size() == 1 && args[0] == "complete") return completeSettings();
+    if (args.size() == 1 && args[0] == "default") return defaultSettings();
+    return usageError("'settings' takes nothing, 'complete' or 'default'");
 }
 
 }  // namespace zentctl

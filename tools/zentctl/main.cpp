@@ -18,7 +18,7 @@ struct Command {
 // Keep one line per subcommand; the usage text is printed as it stands.
 constexpr Command commands[] = {
     {"reg", cmdReg, "reg get|set|delete|list HIVE KEY [NAME [VALUE]] [--dword]"},
-    {"settings", cmdSettings, "settings"},
+    {"settings", cmdSettings, "settings [complete|default]   (complete: every machine setting missing gets its default; default: the Preferences' Default then Save)"},
     {"pack", cmdPack, "pack --type N IN OUT      (N 0-5: transport type)"},
     {"unpack", cmdUnpack, "unpack --type N IN OUT    (N 0-5: transport type)"},
     {"submit", cmdSubmit, "submit FILE [--doc NAME] [--user NAME] [--pages N] [--copies N] [--papersize CODE] [--orientation TEXT] [--color N] [--width N] [--length N] [--quality N] [--scale N] [--media N]"},

@@ -2,6 +2,8 @@
 // what Save writes where.
 #include <zentcore/preferences.h>
 
+#include <zentcore/htmlexport.h>
+#include <zentcore/machinedefaults.h>
 #include <zentcore/render.h>
 
 #include <zcodec/utilities.h>
@@ -10,6 +12,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+#include <utility>
 
 namespace zentcore {
 
@@ -24,15 +28,6 @@ const std::vector<std::string> kResolutions = {"72 dpi (smallest result)", "80 d
 const std::vector<std::string> kDispositions = {"Document pages in separate HTML files, with navigation",
                                                 "Document pages inside a frame, with frame navigator",
                                                 "All document pages into one HTML file"};
-
-constexpr const char* kDefaultViewParam =
-    "-dNOPAUSE -dBATCH -sDEVICE=bmp16m -dDOINTERPOLATE -dCOLORSCREEN -r120 -dTextAlphaBits=4 -dGraphicsAlphaBits=2";
-constexpr const char* kDefaultViewParamBW =
-    "-dNOPAUSE -dBATCH -sDEVICE=bmpgray -dDOINTERPOLATE -r120 -dTextAlphaBits=4 -dGraphicsAlphaBits=2";
-constexpr const char* kDefaultEmailParam = "-dNOPAUSE -dBATCH -sDEVICE=%device% -dDOINTERPOLATE -dCOLORSCREEN "
-                                           "-r%resolution% -dTextAlphaBits=4 -dGraphicsAlphaBits=2";
-constexpr const char* kDefaultEmailParamBW =
-    "-dNOPAUSE -dBATCH -sDEVICE=%device% -dDOINTERPOLATE -r%resolution% -dTextAlphaBits=4 -dGraphicsAlphaBits=2";
 
 // The string settings of rows 4 to 8, in row order.
 constexpr const char* kProcessorValues[] = {"PSProcessor", "PSViewParam", "PSViewParamBW", "PSEmailParam",
@@ -66,6 +61,14 @@ const PreferenceRowInfo kRows[kPreferenceRowCount + 1] = {
     {"New Password", RowEditing::Password, nullptr},
 };
 
+// The Yes/No rows and the setting each stands for.
+constexpr std::pair<int, const char*> kSwitchRows[] = {
+    {kRowExit, "Exit_En"},           {kRowEmail, "Email_En"},          {kRowPreview, "Preview_En"},
+    {kRowLater, "Later_En"},         {kRowReceipt, "WantsReceipt"},    {kRowTools, "Tools_En"},
+    {kRowLocalExport, "LocalExport"}, {kRowArchive, "ArchiveDocs"},    {kRowAddrReadOnly, "AddrReadOnly"},
+    {kRowSaveAddr, "SaveRqAddr"},
+};
+
 std::string answer(bool on) { return on ? kAnswers[0] : kAnswers[1]; }
 bool isYes(const std::string& row) { return row == kAnswers[0]; }
 
@@ -77,11 +80,28 @@ std::uint32_t leadingNumber(std::string_view text) {
     return n;
 }
 
-void fillResolution(const RegKey& key, const char* name, std::string& row) {
-    const auto dpi = key.readDword(name);
-    if (!dpi) return;
+std::optional<std::string> resolutionEntry(std::uint32_t dpi) {
     for (const std::string& entry : kResolutions)
-        if (leadingNumber(entry) == *dpi) row = entry;
+        if (leadingNumber(entry) == dpi) return entry;
+    return std::nullopt;
+}
+
+// A value never stored shows what the program uses meanwhile; a stored one
+// its list entry, and the row stays as it was when the list has none.
+void fillResolution(const std::optional<RegKey>& key, const char* name, int inEffect, std::string& row) {
+    const auto dpi = key && key->valueExists(name) ? key->readDword(name) : std::uint32_t(inEffect);
+    if (!dpi) return;
+    if (auto entry = resolutionEntry(*dpi)) row = *entry;
+}
+
+// The delay row as a number: one to four digits, blanks around them aside.
+std::optional<std::int32_t> delayOf(const std::string& row) {
+    const std::string digits = encdec::Trim(row);
+    if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        }))
+        return std::nullopt;
+    return std::stoi(digits);
 }
 
 std::string joined(const std::vector<std::string>& addresses) {
@@ -101,28 +121,34 @@ std::vector<std::string> splitAddresses(const std::string& row) {
     return addresses;
 }
 
-bool writeMachineValues(const PreferenceRows& rows, const ClientSettings& s, const MenuSwitches& switches) {
-    auto key = RegKey::openOrCreate(Hive::LocalMachine, kClientKey);
-    if (!key) return false;
-    bool ok = key->writeString("FirstTempDir", s.FirstTempDir) && key->writeString("ClientSaveDir", s.ClientSaveDir);
-    for (int i = 0; i < 5 && ok; ++i) ok = key->writeString(kProcessorValues[i], rows[kRowProcessor + i]);
-    const auto& dispositions = kDispositions;
-    const auto found = std::find(dispositions.begin(), dispositions.end(), rows[kRowHtmlDisposition]);
-    const std::int32_t disposition = found == dispositions.end() ? -1 : std::int32_t(found - dispositions.begin());
-    ok = ok && key->writeString("ClientDelay", std::to_string(s.ClientDelay)) &&
-         key->writeDword("PSEmailDpi", leadingNumber(rows[kRowEmailDpi])) &&
-         key->writeDword("PSHtmlDpi", leadingNumber(rows[kRowHtmlDpi])) &&
-         key->writeDword("HtmlDisposition", std::uint32_t(disposition));
+platform::RegValue text(const char* name, std::string value) {
+    return {name, platform::RegValue::Type::String, std::move(value), 0};
+}
+platform::RegValue dword(const char* name, std::uint32_t value) {
+    return {name, platform::RegValue::Type::Dword, {}, value};
+}
+
+// Every machine value Save stores, each with its type, in the order they
+// have always been written.
+std::vector<platform::RegValue> machineValues(const PreferenceRows& rows, const ClientSettings& s,
+                                              const MenuSwitches& switches) {
+    std::vector<platform::RegValue> values = {text("FirstTempDir", s.FirstTempDir),
+                                              text("ClientSaveDir", s.ClientSaveDir)};
+    for (int i = 0; i < 5; ++i) values.push_back(text(kProcessorValues[i], rows[kRowProcessor + i]));
+    const auto found = std::find(kDispositions.begin(), kDispositions.end(), rows[kRowHtmlDisposition]);
+    values.push_back(text("ClientDelay", std::to_string(s.ClientDelay)));
+    values.push_back(dword("PSEmailDpi", leadingNumber(rows[kRowEmailDpi])));
+    values.push_back(dword("PSHtmlDpi", leadingNumber(rows[kRowHtmlDpi])));
+    values.push_back(dword("HtmlDisposition", std::uint32_t(found - kDispositions.begin())));
     const std::pair<const char*, bool> flags[] = {
         {"Preview_En", s.Preview_En},       {"Later_En", s.Later_En},      {"Email_En", s.Email_En},
         {"Exit_En", switches.exitEnabled},  {"Tools_En", switches.toolsEnabled},
         {"ArchiveDocs", s.ArchiveDocs},     {"SaveRqAddr", s.SaveRqAddr},  {"AddrReadOnly", s.AddrReadOnly},
         {"LocalExport", s.LocalExport},     {"WantsReceipt", s.WantsReceipt},
     };
-    for (const auto& [name, on] : flags) ok = ok && key->writeDword(name, on ? 1 : 0);
-    if (ok && !rows[kRowPassword].empty())
-        ok = key->writeString("AdminPass", EncodeAdminPassword(rows[kRowPassword]));
-    return ok;
+    for (const auto& [name, on] : flags) values.push_back(dword(name, on ? 1 : 0));
+    if (!rows[kRowPassword].empty()) values.push_back(text("AdminPass", EncodeAdminPassword(rows[kRowPassword])));
+    return values;
 }
 
 }  // namespace
@@ -140,15 +166,17 @@ void FillPreferenceRows(const ClientSettings& s, const MenuSwitches& switches, P
     rows[kRowWorkDir] = s.FirstTempDir;
     rows[kRowBaseSaveDir] = s.ClientSaveDir;
     rows[kRowUserSaveDir] = UserSaveDirFor(s.ClientSaveDir, s.UserName);
-    if (auto key = RegKey::openReadOnly(Hive::LocalMachine, kClientKey)) {
+    const auto key = RegKey::openReadOnly(Hive::LocalMachine, kClientKey);
+    if (key)
         for (int i = 0; i < 5; ++i) rows[kRowProcessor + i] = key->readString(kProcessorValues[i]);
-        // A value never stored (a machine whose preferences were never saved)
-        // leaves its row; the rows after it are filled all the same.
-        fillResolution(*key, "PSEmailDpi", rows[kRowEmailDpi]);
-        fillResolution(*key, "PSHtmlDpi", rows[kRowHtmlDpi]);
-        if (const auto disposition = key->readDword("HtmlDisposition"); disposition && *disposition <= 2)
-            rows[kRowHtmlDisposition] = kDispositions[*disposition];
-    }
+    // A machine whose preferences were never saved lacks these: its rows show
+    // what the exports use, so Save keeps it.
+    fillResolution(key, "PSEmailDpi", EmailDpi(), rows[kRowEmailDpi]);
+    fillResolution(key, "PSHtmlDpi", HtmlDpi(), rows[kRowHtmlDpi]);
+    const auto disposition = key && key->valueExists("HtmlDisposition")
+                                 ? key->readDword("HtmlDisposition")
+                                 : std::uint32_t(StoredHtmlDisposition());
+    if (disposition && *disposition < kDispositions.size()) rows[kRowHtmlDisposition] = kDispositions[*disposition];
     rows[kRowExit] = answer(switches.exitEnabled);
     rows[kRowEmail] = answer(s.Email_En);
     rows[kRowPreview] = answer(s.Preview_En);
@@ -165,19 +193,34 @@ void FillPreferenceRows(const ClientSettings& s, const MenuSwitches& switches, P
 }
 
 void ProposeDefaultPreferences(const std::string& appDir, PreferenceRows& rows) {
-    rows[kRowWorkDir] = platform::joinPath(appDir, "PSTemp");
-    if (encdec::Trim(rows[kRowProcessor]).empty()) rows[kRowProcessor] = std::string(kProposedProcessor);
-    rows[kRowViewParam] = kDefaultViewParam;
-    rows[kRowViewParamBW] = kDefaultViewParamBW;
-    rows[kRowEmailParam] = kDefaultEmailParam;
-    rows[kRowEmailParamBW] = kDefaultEmailParamBW;
-    rows[kRowEmailDpi] = kResolutions.back();
-    rows[kRowHtmlDpi] = kResolutions.front();
-    rows[kRowHtmlDisposition] = kDispositions.front();
-    rows[kRowClientDelay] = "0";
-    for (int row = kRowExit; row <= kRowArchive; ++row) rows[row] = kAnswers[0];
-    rows[kRowSaveAddr] = kAnswers[0];
-    rows[kRowAddrReadOnly] = kAnswers[1];
+    const MachineDefaults defaults(appDir);
+    rows[kRowWorkDir] = defaults.text("FirstTempDir");
+    if (encdec::Trim(rows[kRowProcessor]).empty()) rows[kRowProcessor] = defaults.text("PSProcessor");
+    for (int i = 1; i < 5; ++i) rows[kRowProcessor + i] = defaults.text(kProcessorValues[i]);
+    rows[kRowEmailDpi] = resolutionEntry(defaults.number("PSEmailDpi")).value_or(kResolutions.back());
+    rows[kRowHtmlDpi] = resolutionEntry(defaults.number("PSHtmlDpi")).value_or(kResolutions.front());
+    const std::uint32_t disposition = defaults.number("HtmlDisposition");
+    rows[kRowHtmlDisposition] = kDispositions[disposition < kDispositions.size() ? disposition : 0];
+    rows[kRowClientDelay] = defaults.text("ClientDelay");
+    for (const auto& [row, name] : kSwitchRows) rows[row] = answer(defaults.number(name) != 0);
+}
+
+std::optional<RowProblem> CheckPreferenceRows(const PreferenceRows& rows) {
+    for (int row = 1; row <= kPreferenceRowCount; ++row) {
+        const std::string& value = rows[row];
+        const std::vector<std::string>* choices = kRows[row].choices;
+        if ((row == kRowWorkDir || row == kRowBaseSaveDir) && (value.empty() || value.front() != '/'))
+            return RowProblem{row, "a directory's full path, beginning with /"};
+        if (row == kRowClientDelay && !delayOf(value)) return RowProblem{row, "a number from 0 to 9999"};
+        if (choices && std::find(choices->begin(), choices->end(), value) == choices->end())
+            return RowProblem{row, "one of the entries of its list"};
+    }
+    return std::nullopt;
+}
+
+std::string RowProblemText(const RowProblem& problem, const PreferenceRows& rows) {
+    return std::string("\"") + kRows[problem.row].caption + "\" must be " + problem.expected + ", not \"" +
+           rows[problem.row] + "\". Nothing was saved.";
 }
 
 LoginResult CheckAdministratorLogin(std::string_view typed) {
@@ -192,7 +235,10 @@ LoginResult CheckAdministratorLogin(std::string_view typed) {
     return EncodeAdminPassword(typed) == stored ? LoginResult::Accepted : LoginResult::Refused;
 }
 
-bool SavePreferences(const PreferenceRows& rows, ClientSettings& s, MenuSwitches& switches) {
+SaveResult SavePreferences(const PreferenceRows& rows, ClientSettings& s, MenuSwitches& switches) {
+    // A row that names no value of its setting stores nothing at all: a
+    // delay left empty is no delay of 0, a disposition not in the list none.
+    if (auto problem = CheckPreferenceRows(rows)) return {SaveOutcome::RowRefused, *problem};
     s.FirstTempDir = rows[kRowWorkDir];
     s.ClientSaveDir = rows[kRowBaseSaveDir];
     s.UserSaveDir = UserSaveDirFor(rows[kRowBaseSaveDir], s.UserName);
@@ -206,12 +252,13 @@ bool SavePreferences(const PreferenceRows& rows, ClientSettings& s, MenuSwitches
     s.LocalExport = isYes(rows[kRowLocalExport]);
     switches.toolsEnabled = isYes(rows[kRowTools]);
     switches.exitEnabled = isYes(rows[kRowExit]);
-    // As the start-up load reads it: a delay is never negative.
-    const auto delay = encdec::ParseInt(rows[kRowClientDelay]);
-    s.ClientDelay = delay && *delay > 0 ? *delay : 0;
-    if (!writeMachineValues(rows, s, switches)) return false;
+    s.ClientDelay = *delayOf(rows[kRowClientDelay]);
+    // All values in one rewrite of the file: the print system's side, which
+    // reads it meanwhile, sees the old settings or the new ones.
+    auto key = RegKey::openOrCreate(Hive::LocalMachine, kClientKey);
+    if (!key || !key->writeValues(machineValues(rows, s, switches))) return {SaveOutcome::NotWritten, {}};
     SaveRequestAddresses(splitAddresses(rows[kRowAddresses]));
-    return true;
+    return {SaveOutcome::Saved, {}};
 }
 
 }  // namespace zentcore

@@ -1,10 +1,17 @@
 // The start-up load of the client's settings.
 #include <zentcore/settings.h>
 
+#include <zentcore/machinedefaults.h>
+
 #include <zcodec/userdirs.h>
 #include <zcodec/utilities.h>
+#include <zplatform/fd.h>
 #include <zplatform/registry.h>
 #include <zplatform/system.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <iostream>
@@ -16,14 +23,6 @@ namespace {
 
 using platform::Hive;
 using platform::RegKey;
-
-std::string appDirectory() {
-    std::string exe = platform::executablePath();
-    std::size_t slash = exe.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return exe.substr(0, slash);
-}
 
 std::string currentUserName() {
     errno = 0;
@@ -76,27 +75,47 @@ void readMachineValues(ClientSettings& s, MenuSwitches& switches) {
     readFlag(*key, "LocalExport", s.LocalExport);
 }
 
-bool makeDirectory(const std::string& path) {
-    platform::forceDirectories(path);
-    return platform::directoryExists(path);
+}  // namespace
+
+std::string ApplicationDirectory() {
+    const std::string exe = platform::executablePath();
+    const std::size_t slash = exe.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return exe.substr(0, slash);
 }
 
-}  // namespace
+bool MakeBaseDirectory(const std::string& path) {
+    if (path.empty() || platform::directoryExists(path)) return platform::directoryExists(path);
+    const auto slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) platform::forceDirectories(path.substr(0, slash));
+    // Private from its first moment, whatever the umask; root's is then
+    // opened for passing through, on the very directory it made.
+    if (::mkdir(path.c_str(), 0700) == 0 && ::geteuid() == 0) {
+        const platform::UniqueFd dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (dir.ok()) ::fchmod(dir.get(), 0711);
+    }
+    return platform::directoryExists(path);
+}
 
 SettingsLoad LoadClientSettings() {
     SettingsLoad load;
     ClientSettings& s = load.settings;
-    s.AppDir = appDirectory();
+    s.AppDir = ApplicationDirectory();
     s.UserName = currentUserName();
     s.IsAdmin = platform::hiveWritable(Hive::LocalMachine);
-    s.FirstTempDir = platform::joinPath(s.AppDir, "PSTemp");
-    s.ClientSaveDir = platform::joinPath(s.AppDir, "userdata");
+    // The installation's own directories: an installed client whose
+    // settings lack them must not make its working directory in its
+    // program directory.
+    const MachineDefaults defaults(s.AppDir);
+    s.FirstTempDir = defaults.text("FirstTempDir");
+    s.ClientSaveDir = defaults.text("ClientSaveDir");
 
     if (s.IsAdmin) writeMissingDirectoryDefaults(s);
     readMachineValues(s, load.switches);
     load.problems = platform::hiveDiagnostics(Hive::LocalMachine);
 
-    if (!makeDirectory(s.FirstTempDir)) return load;
+    if (!MakeBaseDirectory(s.FirstTempDir)) return load;
     load.mayGoOn = true;
     load.notes = ResolveUserDirectories(s);
     return load;
@@ -123,7 +142,7 @@ std::vector<std::string> ResolveUserDirectories(ClientSettings& s) {
                              : "print jobs cannot reach you: " + why);
     }
     // A private setup makes its own base; a shared one is the system's.
-    platform::forceDirectories(s.ClientSaveDir);
+    MakeBaseDirectory(s.ClientSaveDir);
     s.UserSaveDir.clear();
     if (auto dir = encdec::OwnUserDirectory(s.ClientSaveDir, s.UserName, why)) {
         s.UserSaveDir = *dir;

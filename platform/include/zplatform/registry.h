@@ -24,6 +24,17 @@ namespace platform {
 
 enum class Hive { LocalMachine, CurrentUser };
 
+// One value of a key with its type.
+struct RegValue {
+    enum class Type { String, Dword };
+    std::string name;   // "" is the key's default value, written @=
+    Type type = Type::String;
+    std::string text;
+    std::uint32_t dword = 0;
+
+    bool operator==(const RegValue&) const = default;
+};
+
 // The file behind a hive: $ZENTROPE_MACHINE_REGISTRY (default
 // /etc/zentrope/machine.reg) and $ZENTROPE_USER_REGISTRY (default
 // $XDG_CONFIG_HOME/zentrope/user.reg, or ~/.config/zentrope/user.reg).
@@ -33,6 +44,12 @@ std::string hiveFile(Hive hive);
 // writable (a write renames a new file into place), or the file is absent and
 // its nearest existing directory is writable.
 bool hiveWritable(Hive hive);
+
+// The values of one key of a file in hive syntax that is no hive (such as an
+// installation's shipped defaults), in file order: empty when the file does
+// not hold the key, nullopt (errno set) when it cannot be read. Lines that
+// cannot be parsed are skipped.
+std::optional<std::vector<RegValue>> readKeyOfFile(const std::string& file, Hive hive, std::string_view path);
 
 // Lines of a hive file that could not be parsed, as "FILE:LINE: reason: text".
 // They are reported once per process on stderr, kept verbatim when the file is
@@ -69,6 +86,13 @@ public:
     // Names and texts must fit on one line (no CR, LF or NUL: EINVAL).
     bool writeString(std::string_view name, std::string_view value);
     bool writeDword(std::string_view name, std::uint32_t value);
+    // Writes every one of values in one rewrite of the hive: readers see all
+    // of them or none.
+    bool writeValues(const std::vector<RegValue>& values);
+    // Writes, in one rewrite of the hive, each of values the key does not hold
+    // yet (by name); what it holds stays as it is. The names written, in the
+    // order given; nullopt on failure (nothing is written then).
+    std::optional<std::vector<std::string>> addMissingValues(const std::vector<RegValue>& values);
     bool deleteValue(std::string_view name);   // false (errno ENOENT) when the value was absent
     bool deleteAllValues();                    // subkeys and other keys stay
 

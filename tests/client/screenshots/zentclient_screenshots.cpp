@@ -1,6 +1,8 @@
 // Renders the client's windows into PNG files for the documentation: the main
 // window with the jobs of the machine it is started on and its about window,
-// then the road of the first job through the wizard to a print server: the
+// the preferences for an administrator and for a user who may only look,
+// the wizard with features an administrator switched off, then the road of
+// the first job through the wizard to a print server: the
 // print page, the server's printer list, the authentication dialog with its
 // sign-in page, and the receipt once the server has taken the job; the
 // notifications of a delivered, a held and an exported job and the rows of a
@@ -343,6 +345,41 @@ void heldAndExported(zentclient::TForm1& form, zentclient::TUserForm& wizard, Pi
     pictureBalloon("saved to", "notification-exported.png", pictures);
 }
 
+// The pictures name the settings file of an installed system, not the demo
+// machine's temporary one.
+QString asInstalled(QString text) {
+    return text.replace(QString::fromStdString(platform::hiveFile(platform::Hive::LocalMachine)),
+                        "/etc/zentrope/machine.reg");
+}
+
+// The wizard where an administrator switched Preview and Later off: both
+// greyed, the line under the pages naming the settings and the file, and
+// the Preview button's tooltip saying the same.
+void switchedOffPicture(zentclient::TForm1& form, zentclient::TUserForm& wizard, zentcore::TQueuedJob& job,
+                        Pictures& pictures) {
+    zentcore::ClientSettings& settings = form.editableSettings();
+    const zentcore::ClientSettings kept = settings;
+    settings.Preview_En = settings.Later_En = false;
+    const QSize size = wizard.size();
+    wizard.showFor(&job);
+    wizard.resize(700, size.height());
+    wizard.LabelSwitchedOff->setText(asInstalled(wizard.LabelSwitchedOff->text()));
+    wizard.raise();
+    settle(400);
+    // Over the address box, so that the greyed Later stays in sight.
+    QPushButton& preview = *wizard.BitBtnPreview;
+    QToolTip::showText(preview.mapToGlobal(QPoint(4, -44)), asInstalled(preview.toolTip()), &preview);
+    settle(500);
+    // The tooltip is a window of its own: the screen shows both.
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, wizard.x(), wizard.y(), wizard.width(),
+                                                                        wizard.height());
+    if (!screen.save(pictures.path("wizard-switched-off.png"), "PNG")) pictures.fail("cannot save the switched-off wizard");
+    QToolTip::hideText();
+    wizard.hide();
+    wizard.resize(size);
+    settings = kept;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -397,9 +434,21 @@ int main(int argc, char** argv) {
     settle(200);
     pictures.window(preferences, "preferences.png");
     preferences.hide();
+    // The same window for a user who may not write the machine settings.
+    const bool admin = form.settings().IsAdmin;
+    form.editableSettings().IsAdmin = false;
+    preferences.show();
+    preferences.BitBtnLogin->click();
+    preferences.LabelAdminOnly->setText(asInstalled(preferences.LabelAdminOnly->text()));
+    settle(200);
+    pictures.window(preferences, "preferences-read-only.png");
+    preferences.hide();
+    form.editableSettings().IsAdmin = admin;
+
+    auto& wizard = windows.userForm();
+    switchedOffPicture(form, wizard, form.JobQueue.at(0), pictures);
 
     // The first job as the queue hands it to the wizard.
-    auto& wizard = windows.userForm();
     wizard.showFor(&form.JobQueue.at(0));
     pictures.window(wizard, "wizard-print-page.png");
 

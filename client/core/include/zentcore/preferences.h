@@ -6,6 +6,7 @@
 #include <zentcore/settings.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,9 +59,23 @@ private:
 // A value missing from the hive leaves its row as it was.
 void FillPreferenceRows(const ClientSettings& settings, const MenuSwitches& switches, PreferenceRows& rows);
 
-// The editor's Default button: proposes the defaults, leaving the base save
-// directory, the user save directory, the address list and the password.
+// The editor's Default button: proposes the defaults of the installation in
+// appDir (MachineDefaults: the packaged paths for the package), the
+// processor only when its row is empty, and leaves the base save directory,
+// the user save directory, the address list and the password.
 void ProposeDefaultPreferences(const std::string& appDir, PreferenceRows& rows);
+
+// A row whose text names no value of its setting: what it must be instead.
+struct RowProblem {
+    int row = 0;
+    std::string expected;   // "a number from 0 to 9999"
+};
+// The first row Save could not store: a directory that is not a full path, a
+// delay that is not 0 to 9999, a choice row not holding one of its choices.
+std::optional<RowProblem> CheckPreferenceRows(const PreferenceRows& rows);
+// What the editor says of it: the row's caption, what it must be, what it
+// holds, and that nothing was saved.
+std::string RowProblemText(const RowProblem& problem, const PreferenceRows& rows);
 
 // Row 3 as it follows a changed base save directory.
 std::string UserSaveDirFor(const std::string& baseSaveDir, const std::string& userName);
@@ -69,9 +84,20 @@ enum class LoginResult { Accepted, Refused, NoSettings, ReadFailed };
 // The typed password against the stored AdminPass (missing: the empty one).
 LoginResult CheckAdministratorLogin(std::string_view typed);
 
-// Save: the record and the switches take the rows first, then the machine
-// hive is written and, when that worked, the request-address list. False
-// when the hive could not be written (the record keeps the new values).
-bool SavePreferences(const PreferenceRows& rows, ClientSettings& settings, MenuSwitches& switches);
+enum class SaveOutcome {
+    Saved,
+    RowRefused,   // a row failed CheckPreferenceRows: nothing changed, nothing was written
+    NotWritten,   // the machine settings could not be written (the record keeps the new values)
+};
+struct SaveResult {
+    SaveOutcome outcome = SaveOutcome::Saved;
+    RowProblem problem;   // for RowRefused
+};
+
+// Save: when every row can be stored, the record and the switches take the
+// rows first, then every machine value is written with its type in one
+// rewrite of the settings file and, when that worked, the request-address
+// list.
+SaveResult SavePreferences(const PreferenceRows& rows, ClientSettings& settings, MenuSwitches& switches);
 
 }  // namespace zentcore

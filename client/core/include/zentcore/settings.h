@@ -44,6 +44,9 @@ struct MenuSwitches {
     bool toolsEnabled = true;   // Tools_En: the Tools menu
 };
 
+// AppDir of the running program: its executable's directory.
+std::string ApplicationDirectory();
+
 struct SettingsLoad {
     ClientSettings settings;
     MenuSwitches switches;
@@ -59,9 +62,18 @@ struct SettingsLoad {
 };
 
 // The start-up load: fills the record from the machine hive, writes the two
-// directory defaults when the user is an administrator and they are absent,
-// and creates the working and user save directories.
+// directory defaults of the installation (MachineDefaults) when the user is
+// an administrator and they are absent, and creates the working and user
+// save directories.
 SettingsLoad LoadClientSettings();
+
+// Makes a base directory users share (the working directory, the base of
+// the save directories) when it is missing, with its missing parents. Made
+// by root it is root's with mode 0711, as the package makes its own: every
+// user passes to their own part, made by root, and nobody can list, make or
+// take another's. Made by anyone else it is the maker's private directory
+// (0700). An existing directory stays as it is. Whether it is a directory.
+bool MakeBaseDirectory(const std::string& path);
 
 // Fills JobDir and UserSaveDir from FirstTempDir, ClientSaveDir and the
 // user: each the user's own directory, made where the user may make it, or
