@@ -122,7 +122,9 @@ TEST_F(ArchiveWindow, ButtonsNeedTheirSelectionAndJobsWithoutDataSaySo) {
     form().BitBtnStatusClick();
     EXPECT_EQ(zentclient::StatusForm->Edit1->text().toStdString(), "laser@127.0.0.1:1");
     EXPECT_EQ(zentclient::StatusForm->Edit2->text().toStdString(), "42");
-    EXPECT_THAT(messages(), ElementsAre("Printer does not exist or server does not respond!")) << "and asked at once";
+    EXPECT_THAT(messages(), ElementsAre("Printer does not exist or server does not respond!\n"
+                                        "connection refused at 127.0.0.1:1"))
+        << "and asked at once";
 }
 
 TEST_F(ArchiveWindow, ResubmitPutsNewJobsIntoTheQueueAndDeleteAsksNothing) {
