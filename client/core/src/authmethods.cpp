@@ -4,6 +4,7 @@
 #include <zplatform/text.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -77,6 +78,19 @@ std::string WithCurrency(std::string_view caption, std::string_view currency) {
             out += caption[i++];
         }
     }
+    return out;
+}
+
+std::string FormatMoney(double value) {
+    // Six decimals hold any price a server writes; the zeros past the
+    // second are not the figure's.
+    char text[400];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    if (error != std::errc()) return FormatCharge(value);
+    std::string out(text, end);
+    const auto point = out.find('.');
+    if (point == std::string::npos) return out;
+    while (out.size() > point + 3 && out.back() == '0') out.pop_back();
     return out;
 }
 

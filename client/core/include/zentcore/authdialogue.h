@@ -46,6 +46,11 @@ std::string WithCurrency(std::string_view caption, std::string_view currency);
 // A figure as the charge tags of plug-in pages show it ("0.00").
 std::string FormatCharge(double value);
 
+// A sum of money as the dialog shows it: two decimals, as prices are
+// written ("0.10", "1.00"), and more only where the figure has them
+// ("0.125"); a point whatever the locale.
+std::string FormatMoney(double value);
+
 class AuthDialogue {
 public:
     enum Result : int { kRunning = 0, kAuthenticated = 1, kCancelled = 2, kLockedOut = 3 };
