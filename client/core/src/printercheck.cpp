@@ -56,7 +56,7 @@ PrinterCheck CheckPrinter(const JobTraits& job, const PrinterAddress& address, p
     PrinterCheck check;
     PrinterDescription d = AskPrinterDescription(address, owner);
     if (d.unreadable) {
-        refuse("Could not parse printer data!");
+        refuse(kUnreadableDescriptionMessage);
         return check;
     }
     // Without a description there is no printer to check against: the job

@@ -43,8 +43,10 @@ PrinterDescription AskPrinterDescription(const PrinterAddress& address, platform
 std::string NoDescriptionCause(const PrinterDescription& description, const PrinterAddress& address);
 
 // The first line of the check's message when the server gave no description;
-// the second says why (NoAnswerCause).
+// the second says why (NoDescriptionCause).
 inline constexpr std::string_view kPrinterNoAnswerMessage = "Printer does not exist or does not respond!";
+// The check's message for a description that cannot be read.
+inline constexpr std::string_view kUnreadableDescriptionMessage = "Could not parse printer data!";
 
 // Asks the server for the printer (ASKPRN) and checks the job against it.
 // Every failure shows exactly one warning (application title); the colour
