@@ -142,7 +142,7 @@ TEST_F(WizardSend, AnOldClientHearsOnlyTheVersionMessage) {
                 ElementsAre("W:Server - Client version number mismatch!\r\nPlease get newer version."));
 }
 
-// The described words stay, and the line under them says what happened: a
+// The message keeps its words, and the line under them says what happened: a
 // refused connection, a server that keeps silent, or the server's own error.
 TEST_F(WizardSend, APrinterThatDoesNotRespondIsToldWithTheCause) {
     testenv::ScopedEnv shortWaits("ZENTROPE_TEST_TIMEOUT_SCALE", "0.002");   // 1.8 s instead of 15 min
