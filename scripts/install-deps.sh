@@ -19,6 +19,7 @@ packages=(
   gzip pigz libdeflate-tools time   # baselines and RSS of the packing benchmark
   dpkg-dev fakeroot file lintian    # scripts/package.sh: the .deb, its Depends and its checks
   man-db procps                     # the package test: manual pages found, test processes stopped
+  locales                           # a test makes a locale with a decimal comma (localedef's sources)
   desktop-file-utils appstream      # validating the desktop entries and the AppStream metainfo
 )
 

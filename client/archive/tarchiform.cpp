@@ -10,6 +10,7 @@
 #include <zentcore/application.h>
 #include <zentcore/jobfiles.h>
 #include <zentcore/settings.h>
+#include <zentcore/targetdevice.h>
 #include <zplatform/prompter.h>
 #include <zplatform/system.h>
 
@@ -163,8 +164,31 @@ bool TArchiForm::warnIfNoneSelected(const std::vector<std::string>& selected) co
     return true;
 }
 
+// The borders of the printer the job went to, when its server still
+// describes it and it prints on the job's paper; otherwise the user hears why
+// the pages come without them.
+void TArchiForm::findTargetDevice(zentcore::TQueuedJob& job) {
+    job.PageGeometry = {};
+    if (job.Printer.empty() || job.Server.empty()) {
+        warn("Since there is no target device defined yet, you can not see the paper borders.");
+        return;
+    }
+    const auto target = zentcore::FindTargetDevice({job.Printer, job.Server}, job.Papersize, 0);
+    if (target.geometry) {
+        job.PageGeometry = *target.geometry;
+        return;
+    }
+    warn("The paper borders of " + job.Printer + "@" + job.Server + " can not be shown: " + target.why + ".");
+}
+
 void TArchiForm::BitBtnPreviewClick() {
-    if (preview->isVisible()) return;
+    // Asking a server keeps the window running: a second click waits its turn.
+    if (preview->isVisible() || previewing_) return;
+    previewing_ = true;
+    const struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{previewing_};
     const auto selected = selectedBaseNames();
     if (warnIfNoneSelected(selected)) return;
     for (const std::string& base : selected) {
@@ -176,7 +200,7 @@ void TArchiForm::BitBtnPreviewClick() {
         zentcore::TQueuedJob job;
         job.BaseName = base;
         if (!zentcore::ReadJobDescription(job, dir(), -1, false)) continue;
-        warn("Since there is no target device defined yet, you can not see the paper borders.");
+        findTargetDevice(job);
         if (preview->prepare(job, dir())) preview->showModal();
     }
 }

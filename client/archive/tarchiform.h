@@ -52,12 +52,14 @@ private:
     std::vector<std::string> selectedBaseNames() const;
     bool warnIfNoneSelected(const std::vector<std::string>& selected) const;
     std::string dir() const;
+    void findTargetDevice(zentcore::TQueuedJob& job);
 
     TForm1& form1_;
     std::unique_ptr<ArchivePreview> ownPreview_;
     zentcore::ArchiveRecords records_;
     int sortColumn_ = zentcore::kArchiveDefaultSortColumn;
     bool widthsChosen_ = false;
+    bool previewing_ = false;
 };
 
 }  // namespace zentclient

@@ -194,8 +194,9 @@ void TSelAuth::RadioButtonClick(QRadioButton* button) {
         return;
     }
     const zentcore::ChargeFigures& f = dialogue_->figures();
-    PricePerPage->setText(QString::number(f.pricePerPage, 'g', 15));
-    MinimumCharge->setText(QString::number(f.minimumCharge, 'g', 15));
+    PricePerPage->setText(QString::fromStdString(zentcore::FormatMoney(f.pricePerPage)));
+    MinimumCharge->setText(QString::fromStdString(zentcore::FormatMoney(f.minimumCharge)));
+    // A percentage, not money: as many decimals as it has ("19", "7.5").
     TaxPercentage->setText(QString::number(f.taxPercentage, 'g', 15));
 }
 

@@ -38,4 +38,26 @@ void OpenWithDesktop(const std::string& pathOrUrl) {
     process->start("xdg-open", {QString::fromStdString(pathOrUrl)});
 }
 
+bool OpenFolderWithDesktop(const std::string& folder, int waitMs) {
+    // xdg-open returns once the desktop's own opener has handed the folder
+    // on; where it falls back to running a program itself it returns only
+    // when that program ends, so a handler still running after the wait is
+    // neither success nor failure to report.
+    auto* process = new QProcess;
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start("xdg-open", {QString::fromStdString(folder)});
+    if (!process->waitForStarted(waitMs)) {
+        delete process;
+        return false;
+    }
+    if (!process->waitForFinished(waitMs)) {
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return false;
+    }
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
+}
+
 }  // namespace zentclient

@@ -10,4 +10,11 @@ namespace zentclient {
 // no program for the file, the user is told with the path.
 void OpenWithDesktop(const std::string& pathOrUrl);
 
+inline constexpr int kFolderOpenWaitMs = 3000;
+
+// Asks the desktop to show a folder and waits for its answer, at most
+// waitMs: true only when xdg-open reported success. A handler still running
+// then is left to run, unreported: the caller says nothing of an open folder.
+bool OpenFolderWithDesktop(const std::string& folder, int waitMs = kFolderOpenWaitMs);
+
 }  // namespace zentclient

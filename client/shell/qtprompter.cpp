@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QThread>
 
 namespace zentclient {
@@ -20,9 +19,8 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, std::string_view cap
                                     QMessageBox::StandardButtons buttons) {
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
     auto run = [&] {
-        QMessageBox box(icon, shown(caption), shown(text), buttons, QApplication::activeWindow());
-        if (buttons & QMessageBox::Yes) box.setDefaultButton(QMessageBox::Yes);
-        answer = QMessageBox::StandardButton(box.exec());
+        const auto box = MakeMessageBox(icon, caption, text, buttons, QApplication::activeWindow());
+        answer = QMessageBox::StandardButton(box->exec());
     };
     // Boxes live on the user-interface thread; a worker that reports waits
     // there until the box is closed.
@@ -34,6 +32,13 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, std::string_view cap
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, std::string_view caption, std::string_view text,
+                                            QMessageBox::StandardButtons buttons, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(icon, shown(caption), shown(text), buttons, parent);
+    if (buttons & QMessageBox::Yes) box->setDefaultButton(QMessageBox::Yes);
+    return box;
+}
 
 void QtPrompter::warn(std::string_view caption, std::string_view text) {
     showBox(QMessageBox::Warning, caption, text, QMessageBox::Ok);

@@ -4,7 +4,16 @@
 
 #include <zplatform/prompter.h>
 
+#include <QMessageBox>
+
+#include <memory>
+
 namespace zentclient {
+
+// The box a message is shown in, made but not shown: the prompter runs it,
+// and the documentation's pictures show the same box.
+std::unique_ptr<QMessageBox> MakeMessageBox(QMessageBox::Icon icon, std::string_view caption, std::string_view text,
+                                            QMessageBox::StandardButtons buttons, QWidget* parent = nullptr);
 
 class QtPrompter : public platform::Prompter {
 public:

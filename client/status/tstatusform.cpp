@@ -90,6 +90,8 @@ void TStatusForm::BitBtnQueryClick() {
     const std::int32_t jobId = zentcore::ParseJobId(Edit2->text().toStdString());
     Edit2->setText(QString::number(jobId));
 
+    // What the previous query found is not this job's status.
+    Edit3->clear();
     StatusBar1->showMessage("Communicating. Please wait...");
     querying_ = true;
     const zentcore::JobStatus status = zentcore::QueryJobStatus(address->printer, address->server, jobId, handle_);
@@ -105,7 +107,8 @@ void TStatusForm::BitBtnQueryClick() {
                                                   qsizetype(zentcore::kJobStatusResultError.size())));
         break;
     case zentcore::JobStatus::Outcome::NoAnswer:
-        platform::prompter().warn(zentcore::kApplicationTitle, zentcore::kJobStatusNoAnswer);
+        platform::prompter().warn(zentcore::kApplicationTitle,
+                                  std::string(zentcore::kJobStatusNoAnswer) + "\n" + status.cause);
         break;
     }
 }

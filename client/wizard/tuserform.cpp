@@ -8,6 +8,7 @@
 #include "render/tzoomform.h"
 
 #include <zentcore/clientlog.h>
+#include <zentcore/printeraddress.h>
 #include <zentcore/settings.h>
 #include <zentcore/switchedoff.h>
 #include <zplatform/registry.h>
@@ -303,8 +304,15 @@ void TUserForm::FormShow() {
         LabelPrTo->setText("Print to:");
     }
     ComboBox1->setEditable(!s.AddrReadOnly);
-    // Typing an address is a user action too.
-    if (ComboBox1->lineEdit()) ComboBox1->lineEdit()->installEventFilter(this);
+    // An empty box shows the form of an address; a pick-only one before
+    // anything is picked.
+    const QString form = qs(std::string(zentcore::kAddressForm));
+    ComboBox1->setPlaceholderText(form);
+    if (ComboBox1->lineEdit()) {
+        ComboBox1->lineEdit()->setPlaceholderText(form);
+        // Typing an address is a user action too.
+        ComboBox1->lineEdit()->installEventFilter(this);
+    }
     fillAddressBox();
     showDefaultPage();
 }

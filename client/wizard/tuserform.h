@@ -70,6 +70,9 @@ public:
     TZoomForm& previewWindow();
     static inline const char* kNoBordersQuestion =
         "Without selecting a specific printer, you can not see the page borders. Continue anyway ?";
+    static inline const char* kNoPaperSizeQuestion =
+        "The document does not say which paper it is for, so you can not see the page borders of the printer. "
+        "Continue anyway ?";
 
     // Pages and the controls below them.
     QTabWidget* PageControl1 = nullptr;

@@ -58,13 +58,16 @@ void TUserForm::emailImagesReady(const zentcore::TQueuedJob* job, const std::str
     // where the next rendering of this job replaces them.
     bool handedOver = mail.started && mail.exitCode == 0;
     if (!handedOver) {
-        if (mail.started) p.warn(zentcore::kApplicationTitle, zentcore::MailErrorText(mail.exitCode));
+        // One message tells what happened: why no mail program took the
+        // pages, where they are now and how to mail them; the folder is
+        // said to be open only when the desktop said it opened it.
         if (const auto folder = zentcore::SavePagesToFolder(services_->documentsFolder(), job_->DocName, files)) {
             handedOver = true;
-            services_->openDocument(*folder);
-            p.info(zentcore::kApplicationTitle, zentcore::SavedPagesText(*folder));
+            const bool opened = services_->openFolder(*folder);
+            p.warn(zentcore::kApplicationTitle,
+                   zentcore::PagesSavedMessage(mail, *folder, files.size(), extension, opened));
         } else {
-            p.warn(zentcore::kApplicationTitle, zentcore::kPagesNotSavedMessage);
+            p.warn(zentcore::kApplicationTitle, zentcore::PagesNotSavedMessage(mail));
         }
         zentcore::DeletePageFiles(prefix, extension);
     }

@@ -8,6 +8,7 @@
 #include <zcodec/utilities.h>
 #include <zentcore/application.h>
 #include <zentcore/printercheck.h>
+#include <zentcore/targetdevice.h>
 #include <zplatform/prompter.h>
 
 #include <QComboBox>
@@ -27,6 +28,7 @@ void TUserForm::BitBtnPreviewClick() {
     zentcore::TQueuedJob& job = *job_;
     job.PageGeometry = {};
     bool passed = false;
+    const char* question = kNoBordersQuestion;
     {
         // The printer check waits for the server with the loop running.
         const RunningAction running(*this);
@@ -36,18 +38,25 @@ void TUserForm::BitBtnPreviewClick() {
                 .toStdString());
         if (!typed.empty() && typed != zentcore::kLocalExportEntry) {
             if (const auto address = zentcore::SplitPrinterAddress(typed, false)) {
-                const auto check =
-                    zentcore::CheckPrinter({job.Pages, job.Copies, job.Papersize, job.Color}, *address, handle_);
-                if (check.passed) {
-                    passed = true;
-                    job.PageGeometry = check.printer.Margins;
+                if (job.Papersize == zentcore::kNoPaperSize) {
+                    // No printer's borders fit pages of unknown paper: the
+                    // preview is offered without them, and the server is not
+                    // asked. Printing such a job is still refused by the check.
+                    question = kNoPaperSizeQuestion;
+                } else {
+                    const auto check =
+                        zentcore::CheckPrinter({job.Pages, job.Copies, job.Papersize, job.Color}, *address, handle_);
+                    if (check.passed) {
+                        passed = true;
+                        job.PageGeometry = check.printer.Margins;
+                    }
                 }
             }
         }
         setEnabled(true);
     }
     if (job_ != &job) return;
-    if (!passed && !platform::prompter().ask(zentcore::kApplicationTitle, kNoBordersQuestion)) return;
+    if (!passed && !platform::prompter().ask(zentcore::kApplicationTitle, question)) return;
     TZoomForm& preview = previewWindow();
     const bool prepared = preview.Prepare(
         job, context_.settings.JobDir,

@@ -7,6 +7,7 @@
 
 #include <zentcore/application.h>
 #include <zentcore/htmlpage.h>
+#include <zentcore/printercheck.h>
 #include <zentcore/transmission.h>
 #include <zentcore/serverrequest.h>
 #include <zplatform/prompter.h>
@@ -15,7 +16,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <exception>
 
 namespace zentclient {
 
@@ -26,17 +26,9 @@ namespace {
 // not parse.
 std::optional<encdec::TPrinterData> askPrinter(const std::string& printer, const std::string& server,
                                                platform::WindowHandle owner) {
-    const auto answer = zentcore::AskServer("ASKPRN", printer, server, owner, encdec::ttNone);
-    if (!answer.answered()) return std::nullopt;
-    encdec::TPrinterData data;
-    encdec::StringList keyLines;
-    try {
-        if (encdec::ParsePrinterAnswer(answer.text(), data, true, keyLines) == 0) return std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    data.PrinterName = printer;
-    return data;
+    zentcore::PrinterDescription d = zentcore::AskPrinterDescription({printer, server}, owner);
+    if (d.unreadable || d.empty) return std::nullopt;
+    return std::move(d.printer);
 }
 
 }  // namespace
@@ -67,13 +59,19 @@ void TUserForm::GetPrInfoClick() {
     if (!typed) return;
     const auto address = zentcore::SplitPrinterAddressOrWarn(*typed, false);
     if (!address) return;
-    // An unanswered request was reported by the exchange; a description that
-    // does not parse shows nothing.
-    const auto printer = askPrinter(address->printer, address->server, handle_);
-    if (!printer || ending()) return;
+    // Without a description the user hears why, as from the printer check.
+    const zentcore::PrinterDescription printer = zentcore::AskPrinterDescription(*address, handle_);
+    if (ending()) return;
+    if (printer.unreadable || printer.empty) {
+        platform::prompter().warn(zentcore::kApplicationTitle,
+                                  printer.unreadable ? std::string(zentcore::kUnreadableDescriptionMessage)
+                                                     : std::string(zentcore::kPrinterNoAnswerMessage) + "\n" +
+                                                           zentcore::NoDescriptionCause(printer, *address));
+        return;
+    }
     THTMLPage page(this);
     page.setWindowTitle("Printer Information");
-    page.Printer = &*printer;
+    page.Printer = &printer.printer;
     page.PageProducer1.HTMLFile = templatePath(zentcore::kPrinterInfoTemplate);
     services_->showModal(page);
 }
@@ -89,7 +87,8 @@ void TUserForm::GetPrListClick() {
     const auto answer = zentcore::AskServer("GETPRNAMES", "1", address->server, handle_, encdec::ttNone);
     if (ending()) return;
     if (!answer.answered()) {
-        platform::prompter().warn(zentcore::kApplicationTitle, "Could not communicate with server.");
+        platform::prompter().warn(zentcore::kApplicationTitle,
+                                  "Could not communicate with server.\n" + zentcore::NoAnswerCause(answer, {}));
         return;
     }
     const encdec::StringList names = answer.lines();

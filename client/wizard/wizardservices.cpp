@@ -66,6 +66,8 @@ void QtWizardServices::popup(QMenu& menu, const QPoint& at) { menu.popup(at); }
 
 void QtWizardServices::openDocument(const std::string& path) { OpenWithDesktop(path); }
 
+bool QtWizardServices::openFolder(const std::string& path) { return OpenFolderWithDesktop(path); }
+
 void QtWizardServices::beep() { QApplication::beep(); }
 
 }  // namespace zentclient

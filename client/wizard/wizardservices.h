@@ -34,6 +34,9 @@ public:
     virtual void popup(QMenu& menu, const QPoint& at) = 0;
     // Opens a document with the desktop's handler; the result is not checked.
     virtual void openDocument(const std::string& path) = 0;
+    // Shows a folder with the desktop's file manager; true only when the
+    // desktop said, within a few seconds, that it did.
+    virtual bool openFolder(const std::string& path) = 0;
     // The system's exclamation sound.
     virtual void beep() = 0;
 };
@@ -51,6 +54,7 @@ public:
     void showModeless(QDialog& dialog) override;
     void popup(QMenu& menu, const QPoint& at) override;
     void openDocument(const std::string& path) override;
+    bool openFolder(const std::string& path) override;
     void beep() override;
 };
 

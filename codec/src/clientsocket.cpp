@@ -36,17 +36,25 @@ ClientSocket::ClientSocket(std::string host, int port) : host_(std::move(host)),
 
 ClientSocket::~ClientSocket() { Close(); }
 
+bool ClientSocket::fail(Failure failure, int error) {
+    failure_ = failure;
+    error_ = error;
+    return false;
+}
+
 bool ClientSocket::Open() {
     Close();
-    if (host_.empty() || port_ < 0 || port_ > 65535) return false;
+    failure_ = Failure::None;
+    if (host_.empty() || port_ < 0 || port_ > 65535) return fail(Failure::UnknownName);
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_NUMERICSERV;
     std::string service = std::to_string(port_);
-    if (getaddrinfo(host_.c_str(), service.c_str(), &hints, &addresses_) != 0) {
+    nameError_ = getaddrinfo(host_.c_str(), service.c_str(), &hints, &addresses_);
+    if (nameError_ != 0) {
         addresses_ = nullptr;
-        return false;
+        return fail(Failure::UnknownName);
     }
     next_ = addresses_;
     return startNextAddress();
@@ -58,7 +66,10 @@ bool ClientSocket::startNextAddress() {
         addrinfo* a = next_;
         next_ = a->ai_next;
         fd_ = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
-        if (fd_ < 0) continue;
+        if (fd_ < 0) {
+            fail(Failure::Error, errno);
+            continue;
+        }
         // Header and payload go out as separate writes; do not let the second
         // wait for the acknowledgement of the first.
         int one = 1;
@@ -68,6 +79,7 @@ bool ClientSocket::startNextAddress() {
             break;
         }
         if (errno == EINPROGRESS) break;
+        fail(Failure::Error, errno);
         closeSocket();
     }
     if (connected_) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
@@ -87,6 +99,8 @@ ClientSocket::State ClientSocket::PollConnected(int stepMs) {
         connected_ = true;
         return State::Connected;
     }
+    // The refusal of the last address is the one told.
+    fail(Failure::Error, rc < 0 ? errno : error);
     if (!startNextAddress()) return State::Failed;
     return connected_ ? State::Connected : State::Pending;
 }
@@ -94,29 +108,30 @@ ClientSocket::State ClientSocket::PollConnected(int stepMs) {
 bool ClientSocket::waitFor(short events, int timeoutMs, const StopRequested& stop) {
     auto start = Clock::now();
     for (;;) {
-        if (stop && stop()) return false;
+        if (stop && stop()) return fail(Failure::Stopped);
         int left = timeoutMs - msSince(start);
-        if (left <= 0) return false;
+        if (left <= 0) return fail(Failure::TimedOut);
         pollfd p{fd_, events, 0};
         int rc = poll(&p, 1, std::min(left, kStepMs));
         if (rc > 0) return true;   // ready, or an error the next call reports
-        if (rc < 0 && errno != EINTR) return false;
+        if (rc < 0 && errno != EINTR) return fail(Failure::Error, errno);
     }
 }
 
 bool ClientSocket::WaitReadable(int timeoutMs, const StopRequested& stop) {
-    return Connected() && waitFor(POLLIN, timeoutMs, stop);
+    if (!Connected()) return fail(Failure::Closed);
+    return waitFor(POLLIN, timeoutMs, stop);
 }
 
 bool ClientSocket::WriteAll(const void* data, std::size_t n, int timeoutMs, const StopRequested& stop) {
-    if (!Connected()) return false;
+    if (!Connected()) return fail(Failure::Closed);
     auto* p = static_cast<const std::uint8_t*>(data);
     while (n > 0) {
         if (!waitFor(POLLOUT, timeoutMs, stop)) return false;
         ssize_t sent = send(fd_, p, n, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent < 0) {
             if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
-            return false;
+            return fail(Failure::Error, errno);
         }
         p += sent;
         n -= std::size_t(sent);
@@ -165,7 +180,7 @@ private:
 
 bool ClientSocket::SendFile(int fileFd, std::int64_t offset, std::int64_t n, int timeoutMs,
                             const StopRequested& stop) {
-    if (!Connected()) return false;
+    if (!Connected()) return fail(Failure::Closed);
     // Never blocked inside sendfile: time-outs and stop requests are honoured
     // between the steps, as WriteAll does.
     const int flags = fcntl(fd_, F_GETFL);
@@ -181,7 +196,7 @@ bool ClientSocket::SendFile(int fileFd, std::int64_t offset, std::int64_t n, int
         const ssize_t sent = sendfile(fd_, fileFd, &at, std::size_t(std::min<std::int64_t>(n, kSendFileStep)));
         if (sent < 0) {
             if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
-            ok = false;
+            ok = fail(Failure::Error, errno);
             break;
         }
         if (sent == 0) {   // the file ended early
@@ -195,15 +210,15 @@ bool ClientSocket::SendFile(int fileFd, std::int64_t offset, std::int64_t n, int
 }
 
 bool ClientSocket::ReadExactly(void* data, std::size_t n, int timeoutMs, const StopRequested& stop) {
-    if (!Connected()) return false;
+    if (!Connected()) return fail(Failure::Closed);
     auto* p = static_cast<std::uint8_t*>(data);
     while (n > 0) {
         if (!waitFor(POLLIN, timeoutMs, stop)) return false;
         ssize_t got = recv(fd_, p, n, MSG_DONTWAIT);
-        if (got == 0) return false;   // the server closed before the end
+        if (got == 0) return fail(Failure::Closed);   // the server closed before the end
         if (got < 0) {
             if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
-            return false;
+            return fail(Failure::Error, errno);
         }
         p += got;
         n -= std::size_t(got);

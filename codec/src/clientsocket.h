@@ -23,6 +23,15 @@ public:
     const std::string& host() const { return host_; }
     int port() const { return port_; }
 
+    // Why the last call that failed did: the name was not found (nameError()
+    // holds getaddrinfo's code), a system call failed (error() holds its
+    // errno), the time ran out, the peer closed the connection, or stop()
+    // said so.
+    enum class Failure { None, UnknownName, Error, TimedOut, Closed, Stopped };
+    Failure failure() const { return failure_; }
+    int error() const { return error_; }
+    int nameError() const { return nameError_; }
+
     // Resolves the host and starts connecting to its first address; false
     // when the name cannot be resolved or no address could be tried.
     bool Open();
@@ -51,6 +60,7 @@ private:
     void closeSocket();
     // poll() for the events in steps until ready, time-out or stop.
     bool waitFor(short events, int timeoutMs, const StopRequested& stop);
+    bool fail(Failure failure, int error = 0);
 
     std::string host_;
     int port_;
@@ -58,6 +68,9 @@ private:
     bool connected_ = false;
     addrinfo* addresses_ = nullptr;
     addrinfo* next_ = nullptr;
+    Failure failure_ = Failure::None;
+    int error_ = 0;
+    int nameError_ = 0;
 };
 
 }  // namespace encdec::exchange

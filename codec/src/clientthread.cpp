@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "clientthread_code.h"
+#include "clientthread_failure.h"
 #include "clientthread_timeouts.h"
 
 namespace encdec {
@@ -65,6 +66,7 @@ void TClientThread::execute() {
         raised = true;
         ReturnValue = 0;
         ErrorCode = kErrNoAnswer;
+        failure_ = "the exchange with " + exchange::PeerName(Host, Port) + " failed";
     }
     // The owner may delete this object as soon as Finished is seen; the
     // destructor waits for the body, but take what the message needs first.
@@ -94,6 +96,11 @@ std::int64_t TClientThread::GetAnswerLength() const { return Code ? Code->Answer
 std::string TClientThread::GetErrorMsg() const {
     if (!confirmFailure_.empty()) return confirmFailure_;
     return Code ? Code->ErrorText() : std::string();
+}
+
+std::string TClientThread::GetFailure() const {
+    if (!failure_.empty()) return failure_;
+    return Code ? Code->FailureText() : std::string();
 }
 
 void TClientThread::Delay() {

@@ -65,6 +65,7 @@ public:
     std::string GetAnswer() const;
     bool WaitForConnection();
     bool WaitForData(int minutes);
+    int answerWaitMs(int minutes) const;
     void Terminate();
     bool GetTerminated() const;
     void ClearAnswer();
@@ -72,6 +73,8 @@ public:
     const std::vector<std::uint8_t>& AnswerBuffer() const { return Answer; }
     std::int64_t AnswerLength() const { return AnswerLen; }
     const std::string& ErrorText() const { return AckErrMsg; }
+    // Why there is no answer, where the exchange itself failed.
+    const std::string& FailureText() const { return Failure; }
     std::int32_t Result() const { return ReturnValue; }
     std::int32_t Error() const { return ErrorCode; }
 
@@ -95,6 +98,7 @@ private:
     std::string Data;
     std::string AnswerText;
     std::string AckErrMsg;
+    std::string Failure;
     std::string AnswerFile;
     TransportType Transport;
     std::int32_t UncSize = 0;

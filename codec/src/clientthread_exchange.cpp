@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "clientthread_code.h"
+#include "clientthread_failure.h"
 #include "clientthread_jobstream.h"
 
 namespace encdec {
@@ -41,28 +42,38 @@ void MyClientThreadCode::Execute() {
     std::unique_ptr<Stream> payload = PreProcessCommand(sentFile);
     // Deleted on every path, not only after a successful send.
     exchange::TempFileGuard packedFile(sentFile);
-    if (payload) {
-        if (GetTerminated()) {
+    const std::string peer = exchange::PeerName(Socket->host(), Socket->port());
+    if (!payload) {
+        Failure = "the request could not be made";
+    } else if (GetTerminated()) {
+        ErrorCode = kErrNoAnswer;
+        Failure = "the request to " + peer + " was stopped";
+    } else if (!Socket->Open() || !WaitForConnection()) {
+        ErrorCode = kErrNoAnswer;
+        if (Failure.empty())
+            Failure = exchange::FailureText(*Socket, exchange::Stage::Connecting,
+                                            Limits.connectSteps * exchange::kStepMs);
+        dlog(ClientThreadLogFile(), Command + ": " + Failure);
+    } else if (!sendRequest(*payload)) {
+        // A payload made while sending can fail after the header went out;
+        // that is a request not prepared, not a server that did not answer.
+        if (ErrorCode != kErrNotPrepared) {
             ErrorCode = kErrNoAnswer;
-        } else if (!Socket->Open() || !WaitForConnection()) {
-            ErrorCode = kErrNoAnswer;
-            dlog(ClientThreadLogFile(), Command + ": no connection to " + Socket->host() + ":" +
-                                            std::to_string(Socket->port()));
-        } else if (!sendRequest(*payload)) {
-            // A payload made while sending can fail after the header went out;
-            // that is a request not prepared, not a server that did not answer.
-            if (ErrorCode != kErrNotPrepared) ErrorCode = kErrNoAnswer;
-            dlog(ClientThreadLogFile(), Command + ": the request could not be sent");
+            Failure = exchange::FailureText(*Socket, exchange::Stage::Sending, Limits.dataMs);
         } else {
-            payload.reset();
-            packedFile.remove();
-            if (WaitForData(15)) {
-                answered = receiveAnswer();
-                Thread->Delay();
-            } else {
-                ErrorCode = kErrNoAnswer;
-                dlog(ClientThreadLogFile(), Command + ": no answer in time");
-            }
+            Failure = "the request could not be made";
+        }
+        dlog(ClientThreadLogFile(), Command + ": the request could not be sent");
+    } else {
+        payload.reset();
+        packedFile.remove();
+        if (WaitForData(15)) {
+            answered = receiveAnswer();
+            Thread->Delay();
+        } else {
+            ErrorCode = kErrNoAnswer;
+            Failure = exchange::FailureText(*Socket, exchange::Stage::Waiting, answerWaitMs(15));
+            dlog(ClientThreadLogFile(), Command + ": " + Failure);
         }
     }
     if (!answered) ClearAnswer();
@@ -74,19 +85,28 @@ void MyClientThreadCode::Execute() {
 
 bool MyClientThreadCode::WaitForConnection() {
     for (int step = 0; step < Limits.connectSteps; ++step) {
-        if (GetTerminated()) return false;
+        if (GetTerminated()) {
+            Failure = "the request to " + exchange::PeerName(Socket->host(), Socket->port()) + " was stopped";
+            return false;
+        }
         switch (Socket->PollConnected(exchange::kStepMs)) {
         case exchange::ClientSocket::State::Connected: return true;
         case exchange::ClientSocket::State::Failed: return false;
         case exchange::ClientSocket::State::Pending: break;
         }
     }
+    // A refusal of an earlier address is not why this one stayed silent.
+    Failure = "no connection to " + exchange::PeerName(Socket->host(), Socket->port()) + " within " +
+              exchange::WaitLength(Limits.connectSteps * exchange::kStepMs);
     return false;
 }
 
+int MyClientThreadCode::answerWaitMs(int minutes) const {
+    return std::max(exchange::kStepMs, int(minutes * 60000.0 * Scale));
+}
+
 bool MyClientThreadCode::WaitForData(int minutes) {
-    const int limitMs = std::max(exchange::kStepMs, int(minutes * 60000.0 * Scale));
-    return Socket->WaitReadable(limitMs, stopRequested());
+    return Socket->WaitReadable(answerWaitMs(minutes), stopRequested());
 }
 
 void MyClientThreadCode::Terminate() { Thread->terminate(); }
@@ -159,6 +179,7 @@ bool MyClientThreadCode::receiveAnswer() {
     std::uint8_t raw[kCommHeaderSize];
     if (!Socket->ReadExactly(raw, sizeof raw, Limits.dataMs, stop)) {
         ErrorCode = kErrNoAnswer;
+        Failure = exchange::FailureText(*Socket, exchange::Stage::Waiting, Limits.dataMs);
         dlog(ClientThreadLogFile(), Command + ": the answer header did not arrive");
         return false;
     }
@@ -169,6 +190,9 @@ bool MyClientThreadCode::receiveAnswer() {
     TCommHeader header(raw, kCommHeaderSize);
     if (header.Size > kMaxAnswerSize) {
         ErrorCode = kErrNoAnswer;
+        Failure = exchange::PeerName(Socket->host(), Socket->port()) + " announced an answer of " +
+                  std::to_string(header.Size) + " bytes, more than the " + std::to_string(kMaxAnswerSize) +
+                  " taken";
         dlog(ClientThreadLogFile(), Command + ": answer refused, it announces " + std::to_string(header.Size) +
                                         " bytes");
         return false;
@@ -189,6 +213,7 @@ bool MyClientThreadCode::receiveAnswer() {
         if (!Socket->ReadExactly(bytes.data() + at, bytes.size() - at, Limits.dataMs, stop)) {
             ErrorCode = kErrNoAnswer;
             AckErrMsg.clear();
+            Failure = exchange::FailureText(*Socket, exchange::Stage::Receiving, Limits.dataMs);
             dlog(ClientThreadLogFile(), Command + ": the answer ended after " + std::to_string(at) + " of " +
                                             std::to_string(n) + " bytes");
             return false;
@@ -198,6 +223,7 @@ bool MyClientThreadCode::receiveAnswer() {
     if (header.Enccmp != ttNone && !unpackAnswer(header.Enccmp)) {
         ErrorCode = kErrNoAnswer;
         AckErrMsg.clear();
+        Failure = "the answer from " + exchange::PeerName(Socket->host(), Socket->port()) + " could not be unpacked";
         dlog(ClientThreadLogFile(), Command + ": the answer could not be unpacked");
         return false;
     }

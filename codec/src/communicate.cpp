@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "clientthread_failure.h"
 #include "clientthread_timeouts.h"
 
 namespace encdec {
@@ -18,11 +19,15 @@ std::unique_ptr<TClientThread> Communicate(const std::string& command, const std
         thread = std::make_unique<TClientThread>(false, command, data, address, owner, transport, session, delay,
                                                  answerFile);
     } catch (...) {
+        result.Failure = "the request could not be started";
         return nullptr;
     }
     // A thread the system could not start is recorded, not thrown; it would
     // never finish. Like an error while creating it: the cleared result.
-    if (thread->fatalException()) return nullptr;
+    if (thread->fatalException()) {
+        result.Failure = "the request could not be started";
+        return nullptr;
+    }
     for (int waited = 0; !thread->Finished.load() && waited < limitMs; waited += exchange::kStepMs) {
         platform::processPendingMessages();
         thread->waitFor(exchange::kStepMs);
@@ -31,10 +36,12 @@ std::unique_ptr<TClientThread> Communicate(const std::string& command, const std
         result.ReturnValue = thread->ReturnValue;
         result.ErrorCode = thread->ErrorCode;
         result.ErrorMsg = thread->GetErrorMsg();
+        result.Failure = thread->GetFailure();
         return thread;
     }
     result.ReturnValue = 0;
     result.ErrorCode = kErrNoAnswer;
+    result.Failure = exchange::NoAnswerWithin(thread->Host, thread->Port, limitMs);
     // Every wait of the exchange looks at the termination flag once per step,
     // so deleting the thread (which waits for its body) returns promptly.
     thread->terminate();

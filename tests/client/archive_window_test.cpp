@@ -2,6 +2,7 @@
 // its buttons' messages and effects on the queue and the files.
 #include "client_env.h"
 #include "sample_jobs.h"
+#include "reference_server.h"
 
 #include "archive/archivepreview.h"
 #include "archive/tarchiform.h"
@@ -31,10 +32,12 @@ public:
     bool isVisible() const override { return false; }
     bool prepare(zentcore::TQueuedJob& job, const std::string& dir) override {
         prepared.push_back(dir + "/" + job.BaseName + " " + job.DocName);
+        geometries.push_back(job.PageGeometry);
         return true;
     }
     void showModal() override { ++shown; }
     std::vector<std::string> prepared;
+    std::vector<encdec::TPageGeometry> geometries;   // the borders each preview was given
     int shown = 0;
 };
 
@@ -50,13 +53,16 @@ protected:
         archived("ztp_3", "no data", "2003/3/11 8:0:0.0", false);
         form().preview = &preview;
     }
-    void archived(const std::string& base, const std::string& doc, const std::string& submitted, bool withData) {
+    void archived(const std::string& base, const std::string& doc, const std::string& submitted, bool withData,
+                  const std::string& printer = "laser", const std::string& server = "127.0.0.1:1",
+                  std::int32_t papersize = 9) {
         testenv::JobText t;
         t.DocName = doc;
         t.Submited = submitted;
         t.SessionId = 42;
-        t.Printer = "laser";
-        t.Server = "127.0.0.1:1";
+        t.Printer = printer;
+        t.Server = server;
+        t.Papersize = papersize;
         testenv::writeFile(dir + "/" + base + ".txt", t.text());
         if (withData) testenv::writeFile(dir + "/" + base + ".ztp", testenv::pagedPostScript(1));
     }
@@ -111,9 +117,9 @@ TEST_F(ArchiveWindow, ButtonsNeedTheirSelectionAndJobsWithoutDataSaySo) {
 
     select({0, 2});   // "ninth" and "no data"
     form().BitBtnPreviewClick();
-    EXPECT_THAT(messages(),
-                ElementsAre("Since there is no target device defined yet, you can not see the paper borders.",
-                            "Data is not available: " + dir + "/ztp_3.ztp"));
+    EXPECT_THAT(messages(), ElementsAre("The paper borders of laser@127.0.0.1:1 can not be shown: connection "
+                                        "refused at 127.0.0.1:1.",
+                                        "Data is not available: " + dir + "/ztp_3.ztp"));
     EXPECT_THAT(preview.prepared, ElementsAre(dir + "/ztp_2 ninth"));
     EXPECT_EQ(preview.shown, 1);
 
@@ -122,7 +128,61 @@ TEST_F(ArchiveWindow, ButtonsNeedTheirSelectionAndJobsWithoutDataSaySo) {
     form().BitBtnStatusClick();
     EXPECT_EQ(zentclient::StatusForm->Edit1->text().toStdString(), "laser@127.0.0.1:1");
     EXPECT_EQ(zentclient::StatusForm->Edit2->text().toStdString(), "42");
-    EXPECT_THAT(messages(), ElementsAre("Printer does not exist or server does not respond!")) << "and asked at once";
+    EXPECT_THAT(messages(), ElementsAre("Printer does not exist or server does not respond!\n"
+                                        "connection refused at 127.0.0.1:1"))
+        << "and asked at once";
+}
+
+// The preview of an archived job has the borders of the printer its row
+// names, as that printer's server describes it now; where there are none,
+// one message says why, and the pages are shown all the same.
+TEST_F(ArchiveWindow, PreviewAsksTheRowsPrinterForItsBorders) {
+    testenv::ReferenceServer server(R"({"printers": [
+        {"name": "laser", "description": {"PRPAGE": 9, "MARGINS": [420, 500, 420, 500, 21000, 29700]}}]})");
+    for (const auto& f : fs::directory_iterator(dir)) fs::remove(f.path());
+    const struct {
+        const char* what;
+        std::string printer, server;
+        std::int32_t papersize;
+        std::string message;   // "" none
+        bool borders;
+    } cases[] = {
+        {"the printer of its row", "laser", server.address(), 9, "", true},
+        {"another paper", "laser", server.address(), 8,
+         "The paper borders of laser@" + server.address() + " can not be shown: the printer prints on A4, "
+         "210x297mm, the document is on A3, 297x420mm.", false},
+        {"no paper size", "laser", server.address(), 0,
+         "The paper borders of laser@" + server.address() +
+             " can not be shown: the document does not say which paper it is for.", false},
+        {"a printer the server does not know", "gone", server.address(), 9,
+         "The paper borders of gone@" + server.address() + " can not be shown: " + server.address() +
+             " answered: Printer does not exist (error 902).", false},
+        {"no printer", "", "", 9, "Since there is no target device defined yet, you can not see the paper borders.",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        archived("ztp_1", "report", "2003/3/10 8:0:0.0", true, c.printer, c.server, c.papersize);
+        form().Open();
+        select({0});
+        preview.geometries.clear();
+        form().BitBtnPreviewClick();
+        if (c.message.empty())
+            EXPECT_TRUE(messages().empty());
+        else
+            EXPECT_THAT(messages(), ElementsAre(c.message));
+        ASSERT_EQ(preview.geometries.size(), 1u) << "previewed, borders or not";
+        const auto& g = preview.geometries[0];
+        if (c.borders) {
+            EXPECT_EQ(g.PaperWidth, 21000);
+            EXPECT_EQ(g.PaperHeight, 29700);
+            EXPECT_EQ(g.Margin.Left, 420);
+            EXPECT_EQ(g.Margin.Top, 500);
+        } else {
+            EXPECT_EQ(g.PaperWidth, 0) << "no borders";
+        }
+        form().close();
+    }
 }
 
 // A job saved to an export file was never sent: its Status says so, with

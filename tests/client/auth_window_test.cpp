@@ -113,8 +113,8 @@ TEST_F(AuthWindow, OneMethodGoesOnByItselfToTheServersPageAndRightCredentialsAut
     auto d = dialog(kAccountOnly);
     EXPECT_EQ(d->LabelPricePerPage->text(), "Price/Page (EUR)");
     EXPECT_EQ(d->LabelMinimumCharge->text(), "Minimum charge (EUR)");
-    EXPECT_EQ(d->PricePerPage->text(), "0.1");
-    EXPECT_EQ(d->MinimumCharge->text(), "1");
+    EXPECT_EQ(d->PricePerPage->text(), "0.10");
+    EXPECT_EQ(d->MinimumCharge->text(), "1.00");
     EXPECT_EQ(d->TaxPercentage->text(), "18");
     EXPECT_DOUBLE_EQ(d->Dialogue().figures().amount, 1.0);
     EXPECT_NEAR(d->Dialogue().figures().taxAmount, 0.18, 1e-9);
@@ -253,6 +253,35 @@ TEST_F(AuthWindow, EnterPressesNextOnTheMethodPage) {
     EXPECT_EQ(finished->count(), 0);
 }
 
+// Money below the methods reads as prices are written: two decimals, and
+// more only where the price has them; the tax is a percentage, not money.
+TEST_F(AuthWindow, TheFooterShowsMoneyWithTwoDecimals) {
+    const struct {
+        const char* price;
+        const char* minimum;
+        const char* tax;
+        const char* shownPrice;
+        const char* shownMinimum;
+        const char* shownTax;
+    } cases[] = {
+        {"0.1", "1", "0.5", "0.10", "1.00", "0.5"},
+        {"0.10", "1.00", "19", "0.10", "1.00", "19"},
+        {"0.125", "0.5", "7.5", "0.125", "0.50", "7.5"},
+        {"12", "0", "0", "12.00", "0.00", "0"},
+        {"not a price", "-1.5", "x", "0.00", "-1.50", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        auto d = dialog({"AUTHNAME=Voucher;Account", std::string("PAGEPRICE=") + c.price + ";1",
+                         std::string("MINCHARGE=") + c.minimum + ";1", std::string("TAX=") + c.tax + ";1"});
+        d->show();
+        d->findChild<QRadioButton*>("RadioButton1")->click();
+        EXPECT_EQ(d->PricePerPage->text().toStdString(), c.shownPrice);
+        EXPECT_EQ(d->MinimumCharge->text().toStdString(), c.shownMinimum);
+        EXPECT_EQ(d->TaxPercentage->text().toStdString(), c.shownTax);
+    }
+}
+
 TEST_F(AuthWindow, UpToTenMethodsAreOffered) {
     encdec::StringList data = {"AUTHNAME=M1;M2;M3;M4;M5;M6;M7;M8;M9;M10;M11",
                                "PAGEPRICE=1;2;3;4;5;6;7;8;9;10;11", "MINCHARGE=0;0;0;0;0;0;0;0;0;0;0",
@@ -267,7 +296,7 @@ TEST_F(AuthWindow, UpToTenMethodsAreOffered) {
     }
     EXPECT_EQ(d->findChildren<QRadioButton*>().size(), 10);
     d->findChild<QRadioButton*>("RadioButton10")->click();
-    EXPECT_EQ(d->PricePerPage->text(), "10");
+    EXPECT_EQ(d->PricePerPage->text(), "10.00");
     EXPECT_TRUE(d->BitBtnNext->isEnabled());
     EXPECT_FALSE(onPluginPage(*d));
 }

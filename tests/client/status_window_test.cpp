@@ -62,20 +62,20 @@ TEST_F(StatusWindow, ShowsTheStatusInWordsForTheIdAsANumber) {
         EXPECT_EQ(statusLine(), "");
     }
     // Letters are job 0, which the server does not know: a result error, and
-    // the last result stays.
+    // nothing of the previous job's status beside it.
     query("laser@" + server.address(), "abc");
     EXPECT_EQ(form.Edit2->text().toStdString(), "0");
     EXPECT_EQ(statusLine(), "Result error. Maybe Job Id does not exist.");
-    EXPECT_EQ(result(), "Job 18: Unknown status (0)");
+    EXPECT_EQ(result(), "");
     EXPECT_TRUE(prompter.calls.empty());
 }
 
-TEST_F(StatusWindow, AnAnswerShortOfTheStatusFieldIsAResultError) {
+TEST_F(StatusWindow, AnAnswerShortOfTheStatusFieldIsAResultErrorOfThisQueryAlone) {
     testenv::ReferenceServer server(kShortAnswer);
-    form.Edit3->setText("earlier result");
+    form.Edit3->setText("Job 16: Finished");
     query("laser@" + server.address(), "17");
     EXPECT_EQ(statusLine(), "Result error. Maybe Job Id does not exist.");
-    EXPECT_EQ(result(), "earlier result");
+    EXPECT_EQ(result(), "") << "the status of the job queried before is gone";
 }
 
 TEST_F(StatusWindow, AnAddressWithoutPrinterOrServerThatAnswersIsRefused) {
@@ -86,10 +86,13 @@ TEST_F(StatusWindow, AnAddressWithoutPrinterOrServerThatAnswersIsRefused) {
     EXPECT_FALSE(server.logShows("OJOBS"));
 
     prompter.calls.clear();
-    query("laser@127.0.0.1:" + std::to_string(testenv::freeLocalPort()), "17");
+    form.Edit3->setText("Job 16: Finished");
+    const std::string nobody = "127.0.0.1:" + std::to_string(testenv::freeLocalPort());
+    query("laser@" + nobody, "17");
     ASSERT_EQ(prompter.calls.size(), 1u);
     EXPECT_EQ(prompter.calls[0].caption, "Zentrope Client");
-    EXPECT_EQ(prompter.calls[0].text, "Printer does not exist or server does not respond!");
+    EXPECT_EQ(prompter.calls[0].text,
+              "Printer does not exist or server does not respond!\nconnection refused at " + nobody);
     EXPECT_EQ(result(), "");
 }
 

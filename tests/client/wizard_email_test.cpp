@@ -25,6 +25,7 @@ using clienttest::WizardClient;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
+using ::testing::Not;
 namespace fs = std::filesystem;
 
 // Big-endian width from a PNG's header.
@@ -134,33 +135,65 @@ TEST_F(WizardEmailMono, GreyJpegAtTheDefaultResolution) {
     EXPECT_EQ(client->wizard().currentJob(), job);
 }
 
-TEST_F(WizardEmail, AFailingMailProgramSavesThePagesAndTheJobStillGoes) {
+// Without a mail program that takes the pages, one message says why, where
+// they are and how to mail them; it says the folder is open only when the
+// desktop said so.
+TEST_F(WizardEmail, WhenNoMailProgramTakesThePagesOneMessageSaysWhereTheyAre) {
     ASSERT_NE(job, nullptr);
-    stubMail(3);
-    go(0);
-    const std::string folder = machine.machine.dir().file("Documents/Zentrope e-mail/Q3 report");
-    EXPECT_THAT(client->messages(),
-                ElementsAre("W:MAPI returned 3!", "I:" + zentcore::SavedPagesText(folder)));
-    EXPECT_THAT(client->services.opened, ElementsAre(folder));
-    for (int k = 1; k <= 3; ++k) {
-        const int width = pngWidth(folder + "/page" + std::to_string(k) + ".png");
-        EXPECT_TRUE(width == 992 || width == 1020) << width << ": 120 dpi without PSEmailDpi";
-        EXPECT_FALSE(platform::fileExists(pageFile(k, ".png")));
+    const struct {
+        const char* what;
+        int exitCode;   // -1: no xdg-email at all
+        bool desktopOpens;
+        const char* why;
+    } cases[] = {
+        {"xdg-email finds no mail program", 3, true, "xdg-email found no mail program (it returned 3)"},
+        {"the folder cannot be opened either", 3, false, "xdg-email found no mail program (it returned 3)"},
+        {"the mail program fails", 4, true, "the mail program did not start (xdg-email returned 4)"},
+        {"no xdg-email", -1, false, "xdg-email, which hands them to it, could not be started"},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.exitCode < 0)
+            fs::remove(bin + "/xdg-email");
+        else
+            stubMail(c.exitCode);
+        client->services.foldersOpen = c.desktopOpens;
+        client->services.openedFolders.clear();
+        client->prompter.calls.clear();
+        client->wizard().CheckBoxPrAfter->setChecked(true);
+        go(0);
+        const std::string folder = machine.machine.dir().file("Documents/Zentrope e-mail/Q3 report") +
+                                   (round++ == 0 ? std::string() : " " + std::to_string(round));
+        ASSERT_EQ(client->messages().size(), 1u) << "one message, not one per step";
+        const std::string message = client->messages()[0];
+        EXPECT_EQ(message.rfind("W:No mail program took the pages: " + std::string(c.why) + ".", 0), 0u) << message;
+        EXPECT_THAT(message, HasSubstr("\n" + folder + "\n"));
+        EXPECT_THAT(message, HasSubstr("attach page1.png to page3.png from that folder yourself."));
+        EXPECT_EQ(message.find("The folder is open") != std::string::npos, c.desktopOpens) << message;
+        EXPECT_THAT(message, Not(HasSubstr("MAPI")));
+        EXPECT_THAT(client->services.openedFolders, ElementsAre(folder));
+        for (int k = 1; k <= 3; ++k) {
+            const int width = pngWidth(folder + "/page" + std::to_string(k) + ".png");
+            EXPECT_TRUE(width == 992 || width == 1020) << width << ": 120 dpi without PSEmailDpi";
+            EXPECT_FALSE(platform::fileExists(pageFile(k, ".png")));
+        }
+        EXPECT_EQ(client->wizard().currentJob(), job) << "processing continues";
     }
-    EXPECT_TRUE(client->form().JobQueue.empty()) << "cancelled even after the error";
+    // Not continuing: the job goes once its pages went somewhere.
+    client->wizard().CheckBoxPrAfter->setChecked(false);
+    go(0);
+    EXPECT_TRUE(client->form().JobQueue.empty());
 }
 
-TEST_F(WizardEmail, WithoutAMailProgramThePagesGoToANewFolder) {
+TEST_F(WizardEmail, APageFolderThatIsTakenGetsTheNextNumber) {
     ASSERT_NE(job, nullptr);
     fs::remove(bin + "/xdg-email");
     fs::create_directories(machine.machine.dir().file("Documents/Zentrope e-mail/Q3 report"));
-    client->wizard().CheckBoxPrAfter->setChecked(true);
     go(0);
     const std::string folder = machine.machine.dir().file("Documents/Zentrope e-mail/Q3 report 2");
-    EXPECT_THAT(client->messages(), ElementsAre("I:" + zentcore::SavedPagesText(folder)));
     EXPECT_TRUE(platform::fileExists(folder + "/page3.png"));
-    EXPECT_THAT(client->services.opened, ElementsAre(folder));
-    EXPECT_EQ(client->wizard().currentJob(), job);
+    EXPECT_THAT(client->services.openedFolders, ElementsAre(folder));
 }
 
 TEST_F(WizardEmail, NoPagesNothingIsMailedAndTheJobStays) {
@@ -176,7 +209,9 @@ TEST_F(WizardEmail, NoPagesNothingIsMailedAndTheJobStays) {
     machine.setMachineString("PSProcessor", "/usr/bin/gs");
     client->services.documents.clear();
     go(0);
-    EXPECT_EQ(client->messages().back(), "W:" + std::string(zentcore::kPagesNotSavedMessage));
+    ASSERT_FALSE(client->messages().empty());
+    EXPECT_THAT(client->messages().back(), HasSubstr("could not be saved into your documents folder either"));
+    EXPECT_EQ(client->messages().back().rfind("W:No mail program took the pages: ", 0), 0u);
     EXPECT_EQ(client->wizard().currentJob(), job);
     EXPECT_FALSE(platform::fileExists(pageFile(1, ".png")));
 }

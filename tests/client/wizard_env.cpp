@@ -60,6 +60,11 @@ void ScriptedWizardServices::popup(QMenu& menu, const QPoint& at) {
 
 void ScriptedWizardServices::openDocument(const std::string& path) { opened.push_back(path); }
 
+bool ScriptedWizardServices::openFolder(const std::string& path) {
+    openedFolders.push_back(path);
+    return foldersOpen;
+}
+
 WizardClient::WizardClient(ClientMachine&) {
     zentclient::FormSeams seams;
     seams.services = &shellServices;

@@ -145,16 +145,33 @@ TEST_F(WizardQueries, PrinterAndDocumentInformationShowTheirPages) {
 
 TEST_F(WizardQueries, ListFailuresAreReported) {
     ASSERT_NO_FATAL_FAILURE(start());
-    client->type("x@127.0.0.1:" + std::to_string(testenv::freeLocalPort()));
+    const std::string nobody = "127.0.0.1:" + std::to_string(testenv::freeLocalPort());
+    client->type("x@" + nobody);
     client->wizard().GetPrListClick();
     testenv::ReferenceServer empty(R"({"printers": [{"name": "hidden", "listed": false}]})");
     client->type(empty.address());
     client->wizard().GetPrListClick();
     client->type("[Local Export]");
     client->wizard().BitBtnPrInfoClick();
-    EXPECT_THAT(client->messages(), ElementsAre("W:Could not communicate with server.",
+    EXPECT_THAT(client->messages(), ElementsAre("W:Could not communicate with server.\nconnection refused at " + nobody,
                                                 "W:No printers listed on server.",
                                                 "I:There is nothing to display about this."));
+    EXPECT_TRUE(client->services.modalTitles.empty());
+}
+
+// Printer information without a description says why, as the printer check
+// does, instead of showing nothing.
+TEST_F(WizardQueries, PrinterInformationWithoutADescriptionSaysWhy) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::string nobody = "127.0.0.1:" + std::to_string(testenv::freeLocalPort());
+    client->type("laser@" + nobody);
+    client->wizard().GetPrInfoClick();
+    client->type("nosuch@" + server.address());
+    client->wizard().GetPrInfoClick();
+    EXPECT_THAT(client->messages(),
+                ElementsAre("W:Printer does not exist or does not respond!\nconnection refused at " + nobody,
+                            "W:Printer does not exist or does not respond!\n" + server.address() +
+                                " answered: Printer does not exist (error 902)"));
     EXPECT_TRUE(client->services.modalTitles.empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include "reference_server.h"
 #include "sample_jobs.h"
+#include "silent_listener.h"
 
 #include "auth/tselauth.h"
 #include "htmlpage/thtmlpage.h"
@@ -125,7 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
     Wizard, PrinterCheck,
     ::testing::Values(CheckCase{"laser", 5, 2, 0, false, "", true},
                       CheckCase{"laser", 11, 1, 0, false, "W:Requested job pages exceed printer's maximum.", false},
-                      CheckCase{"nosuch", 1, 1, 0, false, "W:Printer does not exist or does not respond!", false},
                       CheckCase{"offline", 1, 1, 0, false, "W:Printer is not available!", false},
                       CheckCase{"letter", 1, 1, 0, false, kPaperMismatch.c_str(), false},
                       CheckCase{"mono", 1, 1, 2, false, "Q:Printer does not support colour! Continue?", false},
@@ -144,11 +144,28 @@ TEST_F(WizardSend, AnOldClientHearsOnlyTheVersionMessage) {
                 ElementsAre("W:Server - Client version number mismatch!\r\nPlease get newer version."));
 }
 
-TEST_F(WizardSend, AnUnreachableServerIsAPrinterThatDoesNotRespond) {
+// The message keeps its words, and the line under them says what happened: a
+// refused connection, a server that keeps silent, or the server's own error.
+TEST_F(WizardSend, APrinterThatDoesNotRespondIsToldWithTheCause) {
+    testenv::ScopedEnv shortWaits("ZENTROPE_TEST_TIMEOUT_SCALE", "0.002");   // 1.8 s instead of 15 min
+    testenv::SilentListener silent;
+    const std::string nobody = "127.0.0.1:" + std::to_string(testenv::freeLocalPort());
     start(JobDescription("Report", 1, 1));
-    go("laser@127.0.0.1:" + std::to_string(testenv::freeLocalPort()));
-    EXPECT_THAT(client->messages(), ElementsAre("W:Printer does not exist or does not respond!"));
-    EXPECT_TRUE(client->wizard().isVisible());
+    const struct {
+        std::string address;
+        std::string cause;
+    } cases[] = {
+        {"laser@" + nobody, "connection refused at " + nobody},
+        {"laser@" + silent.address(), "no answer from " + silent.address() + " within 1.8 s"},
+        {at("nosuch"), server.address() + " answered: Printer does not exist (error 902)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        client->prompter.calls.clear();
+        go(c.address);
+        EXPECT_THAT(client->messages(), ElementsAre("W:Printer does not exist or does not respond!\n" + c.cause));
+        EXPECT_TRUE(client->wizard().isVisible());
+    }
 }
 
 TEST_F(WizardSend, AGoDeliversTheJobWhichTheQueueCompletesAndArchives) {

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -205,6 +206,26 @@ TEST(WizardWindow, APickOnlyBoxNeedsASelection) {
     wizard.BitBtnNextClick();
     wizard.BitBtnPrInfoClick();
     EXPECT_THAT(client.messages(), ElementsAre("W:No selection!", "W:No selection!"));
+}
+
+// An empty address box shows the form an address takes, as a hint that is
+// not itself an address: typing replaces it, and GO does not take it.
+TEST(WizardWindow, AnEmptyAddressBoxShowsTheFormOfAnAddress) {
+    for (const bool pickOnly : {false, true}) {
+        SCOPED_TRACE(pickOnly ? "pick-only" : "editable");
+        ClientMachine machine;
+        machine.setMachineDword("AddrReadOnly", pickOnly ? 1 : 0);
+        WizardClient client(machine);
+        auto& wizard = client.wizard();
+        wizard.showFor(nullptr);
+        ASSERT_EQ(wizard.ComboBox1->count(), 0);
+        EXPECT_EQ(wizard.ComboBox1->currentText(), "");
+        EXPECT_EQ(wizard.ComboBox1->placeholderText(), "printer@server[:port]");
+        if (!pickOnly) {
+            ASSERT_NE(wizard.ComboBox1->lineEdit(), nullptr);
+            EXPECT_EQ(wizard.ComboBox1->lineEdit()->placeholderText(), "printer@server[:port]");
+        }
+    }
 }
 
 TEST(WizardWindow, GoAndTheInformationButtonSplitTheAddress) {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,6 +144,50 @@ TEST(ExchangeThread, SilentServerTimesOut) {
     EXPECT_EQ(thread->ErrorCode, encdec::kErrNoAnswer);
 }
 
+// Where the exchange itself fails, it says why in words a message can show;
+// where the server answers, even with an error, there is no such failure.
+TEST(ExchangeThread, AnExchangeWithoutAnswerSaysWhy) {
+    auto knob = shortTimeouts();
+    const std::string nobody = "127.0.0.1:" + std::to_string(testenv::freeLocalPort());
+    auto replyClosedAfter = [](std::size_t bytes) {
+        auto r = text(std::string(1000, 'a'));
+        r.closeAfter = bytes;
+        return r;
+    };
+    exchangetest::Reply silent;
+    silent.silent = true;
+    exchangetest::Reply huge = text("x");
+    huge.lengthField = encdec::kCommHeaderSize + encdec::kMaxAnswerSize + 1000;   // the field counts the header
+    exchangetest::Reply refused;
+    refused.ackError = 902;
+    refused.errorText = "Printer does not exist";
+    const struct {
+        const char* what;
+        std::optional<exchangetest::Reply> reply;   // none: nobody listens
+        std::string failure;                        // with the peer's address for %
+    } cases[] = {
+        {"nobody listens", std::nullopt, "connection refused at " + nobody},
+        {"silent", silent, "no answer from % within 0.9 s"},
+        {"closed at once", replyClosedAfter(0), "% closed the connection without answering"},
+        {"closed within the answer", replyClosedAfter(600),
+         "% closed the connection before its answer was complete"},
+        {"announces too much", huge,
+         "% announced an answer of " + std::to_string(encdec::kMaxAnswerSize + 1000) + " bytes, more than the " +
+             std::to_string(encdec::kMaxAnswerSize) + " taken"},
+        {"the server's own error", refused, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPeer peer;
+        if (c.reply) peer.push(*c.reply);
+        std::string expected = c.failure;
+        if (const auto at = expected.find('%'); at != std::string::npos) expected.replace(at, 1, peer.address());
+        auto thread = runExchange("ASKPRN", "Laser", c.reply ? peer.address() : nobody);
+        EXPECT_EQ(thread->GetFailure(), expected);
+        EXPECT_EQ(thread->ErrorCode, c.reply && c.reply->ackError ? 902 : encdec::kErrNoAnswer);
+    }
+}
+
 TEST(ExchangeThread, DeletingARunningExchangeStopsIt) {
     // Full time-outs: only the termination request can end this quickly.
     ScriptedPeer peer;
@@ -227,6 +272,7 @@ TEST(ExchangeCommunicate, TimeOutStopsTheExchangeAndReturnsNothing) {
     EXPECT_EQ(result.ReturnValue, 0);
     EXPECT_EQ(result.ErrorCode, encdec::kErrNoAnswer);
     EXPECT_EQ(result.ErrorMsg, "0");
+    EXPECT_EQ(result.Failure, "no answer from " + peer.address() + " within 0.9 s");
     EXPECT_GE(elapsed, 800);
     EXPECT_LT(elapsed, 5000) << "the exchange must stop at once, not after the trickle's 10 s";
 }

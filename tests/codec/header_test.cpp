@@ -229,7 +229,7 @@ TEST(CommHeader, SettersInAnyOrderGiveTheSameImage) {
 }
 
 TEST(CommResult, ClearSetsZeroTextAndCopiesKeepAllFields) {
-    TCommResult r{7, 2002, "time-out"};
+    TCommResult r{7, 2002, "time-out", "no answer from h:1 within 2 s"};
     TCommResult copy(r);
     TCommResult assigned;
     assigned = r;
@@ -237,11 +237,13 @@ TEST(CommResult, ClearSetsZeroTextAndCopiesKeepAllFields) {
         EXPECT_EQ(x->ReturnValue, 7);
         EXPECT_EQ(x->ErrorCode, 2002);
         EXPECT_EQ(x->ErrorMsg, "time-out");
+        EXPECT_EQ(x->Failure, "no answer from h:1 within 2 s");
     }
     r.Clear();
     EXPECT_EQ(r.ReturnValue, 0);
     EXPECT_EQ(r.ErrorCode, 0);
     EXPECT_EQ(r.ErrorMsg, "0");
+    EXPECT_EQ(r.Failure, "");
 }
 
 }  // namespace

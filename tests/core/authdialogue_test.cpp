@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "reference_server.h"
 #include "test_env.h"
 
@@ -48,8 +50,36 @@ TEST(AuthMethods, TheChargeIsAtLeastTheMinimumAndTaxIsAPercentage) {
     }
     EXPECT_EQ(zentcore::FormatCharge(0.175), "0.17");
     EXPECT_EQ(zentcore::FormatCharge(2), "2.00");
+    // Read as the C library reads: the leading number, a sign, 0 for none.
+    const struct {
+        const char* text;
+        double value;
+    } readings[] = {{"+0.5", 0.5}, {"-1.25", -1.25}, {"2EUR", 2.0}, {"1e1", 10.0}, {"", 0.0}, {"EUR 2", 0.0}};
+    for (const auto& r : readings)
+        EXPECT_DOUBLE_EQ(zentcore::ComputeCharge({"m", r.text, "0", "0"}, 1, 1).pricePerPage, r.value) << r.text;
     EXPECT_EQ(zentcore::WithCurrency("Price/Page ${currency} ${CURRENCY}", "(EUR)"), "Price/Page (EUR) (EUR)");
     EXPECT_EQ(zentcore::WithCurrency("Minimum charge ${CURRENCY}", ""), "Minimum charge ");
+}
+
+// The program runs in the user's locale (the toolkit sets it from the
+// environment): prices are read and written with a point all the same.
+TEST(AuthMethods, FiguresReadAndWriteWithAPointInALocaleWithADecimalComma) {
+    testenv::TempDir locales;
+    const auto made = testenv::run({"/usr/bin/localedef", "-i", "de_DE", "-f", "UTF-8", locales.file("de_DE.UTF-8")});
+    testenv::ScopedEnv path("LOCPATH", locales.path());
+    if (made.exitCode != 0 || !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma can be made here: " << made.err;
+    struct Restore {
+        ~Restore() { std::setlocale(LC_NUMERIC, "C"); }
+    } restore;
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const auto f = zentcore::ComputeCharge({"m", "0.10", "1.50", "7.5"}, 20, 1);
+    EXPECT_DOUBLE_EQ(f.pricePerPage, 0.10);
+    EXPECT_DOUBLE_EQ(f.minimumCharge, 1.50);
+    EXPECT_DOUBLE_EQ(f.amount, 2.0);
+    EXPECT_NEAR(f.taxAmount, 0.15, 1e-9);
+    EXPECT_EQ(zentcore::FormatCharge(f.pricePerPage), "0.10");
+    EXPECT_EQ(zentcore::FormatMoney(f.minimumCharge), "1.50");
 }
 
 class AuthDialogueTest : public ::testing::Test {

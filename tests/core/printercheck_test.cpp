@@ -26,7 +26,7 @@ struct CheckCase {
     zentcore::JobTraits job;
     std::vector<bool> answers;   // to the colour question
     bool passes;
-    const char* message;         // the one warning, or "" for none
+    std::string message;         // the one warning, or "" for none
     bool asked;
 };
 
@@ -37,7 +37,10 @@ TEST(PrinterCheck, JudgesTheJobAgainstThePrinterWithOneMessageAtMost) {
         {"fits", "mono", {5, 2, 9, 0}, {}, true, "", false},
         {"pages x copies over the limit", "mono", {11, 1, 9, 0}, {}, false,
          "Requested job pages exceed printer's maximum.", false},
-        {"unknown printer", "nosuch", {1, 1, 9, 0}, {}, false, "Printer does not exist or does not respond!", false},
+        {"unknown printer", "nosuch", {1, 1, 9, 0}, {}, false,
+         "Printer does not exist or does not respond!\n" + server.address() +
+             " answered: Printer does not exist (error 902)",
+         false},
         {"unavailable", "off", {1, 1, 9, 0}, {}, false, "Printer is not available!", false},
         {"paper", "a3", {1, 1, 9, 0}, {}, false,
          "Requested paper size (A4, 210x297mm) does not match printer's (A3, 297x420mm)!", false},
@@ -66,7 +69,7 @@ TEST(PrinterCheck, JudgesTheJobAgainstThePrinterWithOneMessageAtMost) {
                 EXPECT_EQ(call.text, "Printer does not support colour! Continue?");
             }
         }
-        EXPECT_EQ(warnings, std::string(c.message).empty() ? 0u : 1u);
+        EXPECT_EQ(warnings, c.message.empty() ? 0u : 1u);
         EXPECT_EQ(questions, c.asked ? 1u : 0u);
     }
 }
@@ -101,12 +104,18 @@ TEST(PrinterCheck, NoServerOrNoDescriptionMeansThePrinterDoesNotRespond) {
     testenv::ReferenceServer empty(R"({"commands": {"ASKPRN": {"error": {"code": 0, "text": ""}}},
                                        "printers": [{"name": "mono"}]})");
     const std::string nobody = "127.0.0.1:" + std::to_string(testenv::freeLocalPort());
-    for (const std::string& server : {nobody, empty.address()}) {
+    const struct {
+        std::string server, cause;
+    } cases[] = {
+        {nobody, "connection refused at " + nobody},
+        {empty.address(), empty.address() + " sent no description of printer mono"},
+    };
+    for (const auto& c : cases) {
         platform::ScriptedPrompter prompter;
         platform::ScopedPrompter scoped(prompter);
-        EXPECT_FALSE(zentcore::CheckPrinter({1, 1, 9, 0}, {"mono", server}, 0).passed) << server;
-        ASSERT_EQ(prompter.calls.size(), 1u) << server;
-        EXPECT_EQ(prompter.calls[0].text, "Printer does not exist or does not respond!");
+        EXPECT_FALSE(zentcore::CheckPrinter({1, 1, 9, 0}, {"mono", c.server}, 0).passed) << c.server;
+        ASSERT_EQ(prompter.calls.size(), 1u) << c.server;
+        EXPECT_EQ(prompter.calls[0].text, "Printer does not exist or does not respond!\n" + c.cause);
     }
 }
 

@@ -1,6 +1,7 @@
 // zentctl print: one job from a file to a remote printer, without a window.
 #include "sample_jobs.h"
 #include "reference_server.h"
+#include "silent_listener.h"
 #include "test_env.h"
 
 #include <gmock/gmock.h>
@@ -110,11 +111,13 @@ TEST_F(ZentctlPrint, RefusedJobsSayWhyAndExitNonZero) {
     const std::string nobody = "127.0.0.1:" + std::to_string(testenv::freeLocalPort());
     const struct {
         std::vector<std::string> args;
-        const char* says;
+        std::string says;
     } cases[] = {
         {{"open"}, "Incorrect printer address syntax."},
-        {{"nosuch@" + server.address()}, "Printer does not exist or does not respond!"},
-        {{"open@" + nobody}, "Printer does not exist or does not respond!"},
+        {{"nosuch@" + server.address()},
+         "Printer does not exist or does not respond!\n" + server.address() +
+             " answered: Printer does not exist (error 902)\n"},
+        {{"open@" + nobody}, "Printer does not exist or does not respond!\nconnection refused at " + nobody + "\n"},
         {{"off@" + server.address()}, "Printer is not available!"},
         {{"small@" + server.address(), "--pages", "11"}, "Requested job pages exceed printer's maximum."},
         {{"open@" + server.address(), "--papersize", "8"}, "Requested paper size (A3, 297x420mm)"},
@@ -128,6 +131,15 @@ TEST_F(ZentctlPrint, RefusedJobsSayWhyAndExitNonZero) {
         EXPECT_EQ(r.exitCode, 1) << c.says;
         EXPECT_THAT(r.err, HasSubstr(c.says));
         EXPECT_EQ(r.out, "not delivered\n");
+    }
+    // A server that takes the connection and keeps silent, within the time-out.
+    {
+        testenv::ScopedEnv shortWaits("ZENTROPE_TEST_TIMEOUT_SCALE", "0.002");   // 1.8 s instead of 15 min
+        testenv::SilentListener silent;
+        const auto r = testenv::zentctl({"print", source, "open@" + silent.address()});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_THAT(r.err, HasSubstr("Printer does not exist or does not respond!\nno answer from " +
+                                     silent.address() + " within 1.8 s\n"));
     }
     // The colour question answered Yes in advance.
     const auto yes = testenv::zentctl({"print", source, "open@" + server.address(), "--color", "1", "--yes"});

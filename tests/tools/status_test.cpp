@@ -14,7 +14,8 @@ TEST(ZentctlStatus, PrintsTheStatusOrSaysWhyThereIsNone) {
     testenv::ReferenceServer server(R"({"printers": [{"name": "laser"}],
         "jobs": [{"id": 17, "printer": "laser", "status": 4099}]})");
     const std::string printer = "laser@" + server.address();
-    const std::string nowhere = "laser@127.0.0.1:" + std::to_string(testenv::freeLocalPort());
+    const std::string nobody = "127.0.0.1:" + std::to_string(testenv::freeLocalPort());
+    const std::string nowhere = "laser@" + nobody;
     const struct {
         std::vector<std::string> args;
         int exitCode;
@@ -22,7 +23,8 @@ TEST(ZentctlStatus, PrintsTheStatusOrSaysWhyThereIsNone) {
     } cases[] = {
         {{printer, "00017"}, 0, "Job 17: Sent To Printer\n", ""},
         {{printer, "99"}, 1, "", "zentctl: Result error. Maybe Job Id does not exist.\n"},
-        {{nowhere, "17"}, 1, "", "zentctl: Printer does not exist or server does not respond!\n"},
+        {{nowhere, "17"}, 1, "",
+         "zentctl: Printer does not exist or server does not respond!\nconnection refused at " + nobody + "\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args{"status"};

@@ -29,7 +29,7 @@ int cmdStatus(const Args& args) {
     case zentcore::JobStatus::Outcome::NoAnswer:
         break;
     }
-    std::cerr << "zentctl: " << zentcore::kJobStatusNoAnswer << "\n";
+    std::cerr << "zentctl: " << zentcore::kJobStatusNoAnswer << "\n" << status.cause << "\n";
     return 1;
 }
 

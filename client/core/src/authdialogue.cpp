@@ -4,7 +4,6 @@
 #include <orlo/orlofunction.h>
 #include <zplatform/prompter.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -20,12 +19,6 @@ std::string answerText(const ServerAnswer& answer) {
     if (!answer.thread || !answer.thread->GetAnswerAsPointer()) return {};
     return {reinterpret_cast<const char*>(answer.thread->GetAnswerAsPointer()),
             std::size_t(answer.thread->GetAnswerLength())};
-}
-
-std::string charge(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2lf", value);
-    return text;
 }
 
 std::string readWhole(const std::string& path) {
@@ -103,8 +96,8 @@ std::int32_t AuthDialogue::runStep(const std::optional<std::string>& formText) {
     if (step_ < 1) step_ = 1;
 
     std::string data = methodAndPrinter() + kEot + std::to_string(step_) + kEot + std::to_string(copies_) + kEot +
-                       std::to_string(pages_) + kEot + charge(figures_.pricePerPage) + kEot +
-                       charge(figures_.minimumCharge) + kEot + charge(figures_.taxPercentage);
+                       std::to_string(pages_) + kEot + FormatCharge(figures_.pricePerPage) + kEot +
+                       FormatCharge(figures_.minimumCharge) + kEot + FormatCharge(figures_.taxPercentage);
     if (formText) data += kEot + *formText;
     const auto answer = AskServer("PLGFUNC", data, server_, owner_, encdec::ttNone, session_, pageFile);
     const std::int32_t r = answer.result.ReturnValue;

@@ -4,7 +4,7 @@
 #include <zplatform/text.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 namespace zentcore {
@@ -44,10 +44,16 @@ std::vector<AuthMethod> ParseAuthMethods(const encdec::StringList& printerLines)
 
 namespace {
 
-// The C library's reading: text that is not a number gives 0.
+// The C library's reading in its default locale: the leading number, 0 when
+// there is none. Not strtod: the program runs in the user's locale, where a
+// decimal comma would read "0.10" as 0.
 double toDouble(const std::string& text) {
     const std::string trimmed = encdec::Trim(text);
-    return std::strtod(trimmed.c_str(), nullptr);
+    std::string_view t = trimmed;
+    if (t.size() > 1 && t.front() == '+' && t[1] != '-') t.remove_prefix(1);
+    double value = 0;
+    if (std::from_chars(t.data(), t.data() + t.size(), value).ec != std::errc()) return 0;
+    return value;
 }
 
 }  // namespace
@@ -80,10 +86,24 @@ std::string WithCurrency(std::string_view caption, std::string_view currency) {
     return out;
 }
 
+std::string FormatMoney(double value) {
+    // Six decimals hold any price a server writes; the zeros past the
+    // second are not the figure's.
+    char text[400];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    if (error != std::errc()) return "0.00";
+    std::string out(text, end);
+    const auto point = out.find('.');
+    if (point == std::string::npos) return out;
+    while (out.size() > point + 3 && out.back() == '0') out.pop_back();
+    return out;
+}
+
 std::string FormatCharge(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    // A point whatever the locale: these figures also go to the server.
+    char text[400];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+    return error == std::errc() ? std::string(text, end) : std::string("0.00");
 }
 
 }  // namespace zentcore

@@ -37,7 +37,18 @@ MailResult SendMail(const std::string& subject, const std::string& body, const s
     return {run.started, run.exitCode};
 }
 
-std::string MailErrorText(int result) { return "MAPI returned " + std::to_string(result) + "!"; }
+std::string MailNotTakenText(const MailResult& mail) {
+    std::string why;
+    if (!mail.started)
+        why = "xdg-email, which hands them to it, could not be started";
+    else if (mail.exitCode == 3)   // xdg-email: "a required tool could not be found"
+        why = "xdg-email found no mail program (it returned 3)";
+    else if (mail.exitCode == 4)   // xdg-email: "the action failed"
+        why = "the mail program did not start (xdg-email returned 4)";
+    else
+        why = "xdg-email returned " + std::to_string(mail.exitCode);
+    return "No mail program took the pages: " + why + ".";
+}
 
 namespace {
 
@@ -77,9 +88,19 @@ std::optional<std::string> SavePagesToFolder(const std::string& documents, std::
     return folder.string();
 }
 
-std::string SavedPagesText(const std::string& folder) {
-    return "No mail program took the pages. They are saved in " + folder +
-           " (now opened), so you can attach them to a message yourself.";
+std::string PagesSavedMessage(const MailResult& mail, const std::string& folder, std::size_t pages,
+                              std::string_view extension, bool folderOpened) {
+    const std::string first = "page1" + std::string(extension);
+    const std::string files =
+        pages == 1 ? first : first + " to page" + std::to_string(pages) + std::string(extension);
+    return MailNotTakenText(mail) + "\n\nThey are saved in the folder\n" + folder +
+           "\n\nTo mail them, write a message in your mail program and attach " + files +
+           " from that folder yourself." + (folderOpened ? "\n\nThe folder is open on your desktop." : "");
+}
+
+std::string PagesNotSavedMessage(const MailResult& mail) {
+    return MailNotTakenText(mail) +
+           "\n\nThe page images could not be saved into your documents folder either; the job stays in the queue.";
 }
 
 }  // namespace zentcore

@@ -31,12 +31,13 @@ JobStatus QueryJobStatus(const std::string& printer, const std::string& server, 
                          platform::WindowHandle owner) {
     const ServerAnswer answer =
         AskServer("OJOBS", printer + '\x04' + std::to_string(jobId), server, owner, encdec::ttEncrypt);
-    if (!answer.answered() || answer.result.ReturnValue == 0) return {JobStatus::Outcome::NoAnswer, {}};
+    if (!answer.answered() || answer.result.ReturnValue == 0)
+        return {JobStatus::Outcome::NoAnswer, {}, NoAnswerCause(answer, server + " answered 0, not a job's status")};
     encdec::StringList fields;
     encdec::AnsiSplit2(std::string(answer.text()), "\x04", fields, 0);
-    if (fields.size() <= kStatusField) return {JobStatus::Outcome::ResultError, {}};
+    if (fields.size() <= kStatusField) return {JobStatus::Outcome::ResultError, {}, {}};
     const std::int32_t status = ParseJobId(fields[kStatusField]) & kStatusMask;
-    return {JobStatus::Outcome::Known, "Job " + std::to_string(jobId) + ": " + JobStatusText(status)};
+    return {JobStatus::Outcome::Known, "Job " + std::to_string(jobId) + ": " + JobStatusText(status), {}};
 }
 
 }  // namespace zentcore

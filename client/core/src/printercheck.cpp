@@ -2,7 +2,6 @@
 
 #include <zentcore/application.h>
 #include <zentcore/jobfiles.h>
-#include <zentcore/serverrequest.h>
 #include <zplatform/prompter.h>
 
 #include <exception>
@@ -34,27 +33,43 @@ bool CheckPrinterData(const JobTraits& job, const encdec::TPrinterData& printer)
     return true;
 }
 
-PrinterCheck CheckPrinter(const JobTraits& job, const PrinterAddress& address, platform::WindowHandle owner) {
-    PrinterCheck check;
-    const auto answer = AskServer("ASKPRN", address.printer, address.server, owner, encdec::ttNone);
+PrinterDescription AskPrinterDescription(const PrinterAddress& address, platform::WindowHandle owner) {
+    PrinterDescription d;
+    d.answer = AskServer("ASKPRN", address.printer, address.server, owner, encdec::ttNone);
     // Read where the answer lies: a description may be as large as any
     // answer, and only the record and the lines of its keys are kept.
-    std::size_t lines = 0;
     try {
-        if (answer.answered()) lines = encdec::ParsePrinterAnswer(answer.text(), check.printer, true, check.answerLines);
+        if (d.answer.answered())
+            d.empty = encdec::ParsePrinterAnswer(d.answer.text(), d.printer, true, d.keyLines) == 0;
     } catch (const std::exception&) {
-        refuse("Could not parse printer data!");
+        d.unreadable = true;
+    }
+    d.printer.PrinterName = address.printer;
+    return d;
+}
+
+std::string NoDescriptionCause(const PrinterDescription& description, const PrinterAddress& address) {
+    return NoAnswerCause(description.answer, address.server + " sent no description of printer " + address.printer);
+}
+
+PrinterCheck CheckPrinter(const JobTraits& job, const PrinterAddress& address, platform::WindowHandle owner) {
+    PrinterCheck check;
+    PrinterDescription d = AskPrinterDescription(address, owner);
+    if (d.unreadable) {
+        refuse(kUnreadableDescriptionMessage);
         return check;
     }
     // Without a description there is no printer to check against: the job
     // must not go out on defaults.
-    if (lines == 0) {
-        refuse(answer.result.ErrorCode == kErrClientTooOld
-                   ? "Server - Client version number mismatch!\r\nPlease get newer version."
-                   : "Printer does not exist or does not respond!");
+    if (d.empty) {
+        if (d.answer.result.ErrorCode == kErrClientTooOld)
+            refuse("Server - Client version number mismatch!\r\nPlease get newer version.");
+        else
+            refuse(std::string(kPrinterNoAnswerMessage) + "\n" + NoDescriptionCause(d, address));
         return check;
     }
-    check.printer.PrinterName = address.printer;
+    check.printer = std::move(d.printer);
+    check.answerLines = std::move(d.keyLines);
     check.passed = CheckPrinterData(job, check.printer);
     return check;
 }

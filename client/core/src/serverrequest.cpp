@@ -1,5 +1,7 @@
 #include <zentcore/serverrequest.h>
 
+#include <zplatform/text.h>
+
 namespace zentcore {
 
 encdec::StringList ServerAnswer::lines() const {
@@ -14,10 +16,31 @@ std::string_view ServerAnswer::text() const {
     return {reinterpret_cast<const char*>(bytes), std::size_t(thread->GetAnswerLength())};
 }
 
+namespace {
+
+bool localError(std::int32_t code) {
+    return code == encdec::kErrNoAnswer || code == encdec::kErrNotPrepared || code == encdec::kErrBadArguments;
+}
+
+}  // namespace
+
+std::string NoAnswerCause(const ServerAnswer& answer, std::string_view otherwise) {
+    const encdec::TCommResult& r = answer.result;
+    if (!answer.thread || localError(r.ErrorCode))
+        return r.Failure.empty() ? "no answer from " + answer.server : r.Failure;
+    const std::string peer = answer.thread->Host + ":" + std::to_string(answer.thread->Port);
+    if (r.ErrorCode == 0) return std::string(otherwise);
+    const std::string code = "error " + std::to_string(r.ErrorCode);
+    // The server's words, as they came, but nothing that acts on a terminal.
+    const std::string text = platform::visibleText(r.ErrorMsg);
+    return peer + " answered: " + (text.empty() ? code : text + " (" + code + ")");
+}
+
 ServerAnswer AskServer(const std::string& command, const std::string& data, const std::string& server,
                        platform::WindowHandle owner, encdec::TransportType transport, std::int32_t session,
                        const std::string& answerFile) {
     ServerAnswer answer;
+    answer.server = server;
     answer.thread = encdec::Communicate(command, data, server, owner, answer.result, transport, session, 0, answerFile);
     return answer;
 }

@@ -43,6 +43,8 @@ public:
     // The answer header's error text; empty without an exchange. After a
     // PRFILE whose CONFIRM failed: why the delivery was not confirmed.
     std::string GetErrorMsg() const;
+    // Where the exchange itself failed: why, in words (TCommResult::Failure).
+    std::string GetFailure() const;
     // Sleeps for DelayMs (in short steps, so a termination request ends it).
     void Delay();
 
@@ -80,6 +82,7 @@ private:
 
     double timeoutScale_ = 1.0;
     std::string confirmFailure_;
+    std::string failure_;   // the exchange could not even be run
 
     friend class MyClientThreadCode;
 };

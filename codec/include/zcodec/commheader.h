@@ -69,11 +69,16 @@ struct TCommResult {
     std::int32_t ReturnValue = 0;
     std::int32_t ErrorCode = 0;
     std::string ErrorMsg;
+    // Where the exchange itself failed (a local error code): why, in words
+    // ("connection refused at host:port", "no answer from host:port within
+    // 2 s"); empty when the server answered.
+    std::string Failure;
 
     void Clear() {
         ReturnValue = 0;
         ErrorCode = 0;
         ErrorMsg.assign(1, '0');   // not = "0": GCC 12 warns falsely (-Wrestrict) where that is inlined
+        Failure.clear();
     }
 };
 

@@ -8,10 +8,12 @@
 // notifications of a delivered, a held and an exported job and the rows of a
 // waiting and a held one with their reasons; then a job with real pages on
 // the wizard's e-mail and HTML pages, the busy window, and its preview fitted
-// to the width with a printer's borders. Run by scripts/screenshots.sh, which
-// prepares the machine, the display and the server.
+// to the width with a printer's borders; last the messages that tell what
+// went wrong, each in its box. Run by scripts/screenshots.sh, which prepares
+// the machine, the display and the server.
 //
 //   zentclient_screenshots OUTPUT_DIR SERVER_ADDRESS
+#include "archive/archivepreview.h"
 #include "auth/tselauth.h"
 #include "render/tpreviewavi.h"
 #include "render/tzoomform.h"
@@ -19,16 +21,26 @@
 #include "archive/tarchiform.h"
 #include "prefs/tprefform.h"
 #include "status/tstatusform.h"
+#include "shell/qtprompter.h"
 #include "shell/taboutform.h"
 #include "shell/windows.h"
 #include "wizard/tuserform.h"
 #include "wizard/wizardservices.h"
 
+#include <zentcore/application.h>
+#include <zentcore/emailexport.h>
 #include <zentcore/htmlpage.h>
 #include <zentcore/jobfiles.h>
+#include <zentcore/printercheck.h>
 #include <zentcore/queuedjob.h>
 #include <zentcore/settings.h>
+#include <zplatform/prompter.h>
 #include <zplatform/registry.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -178,6 +190,12 @@ void printDialog(Pictures& pictures) {
 // The rendering windows, with the job "Price list" the script handed off.
 void renderingPictures(zentclient::TUserForm& wizard, zentcore::TQueuedJob& job, Pictures& pictures) {
     wizard.showFor(&job);
+    // Before an address is typed or picked, the box shows the form of one.
+    const int picked = wizard.ComboBox1->currentIndex();
+    wizard.ComboBox1->setCurrentIndex(-1);
+    wizard.ComboBox1->setEditText(QString());
+    pictures.window(wizard, "wizard-address-placeholder.png");
+    wizard.ComboBox1->setCurrentIndex(picked);
     wizard.PageControl1->setCurrentWidget(wizard.TabSheetEmail);
     pictures.window(wizard, "wizard-email-page.png");
     wizard.PageControl1->setCurrentWidget(wizard.TabSheetHtml);
@@ -380,6 +398,119 @@ void switchedOffPicture(zentclient::TForm1& form, zentclient::TUserForm& wizard,
     settings = kept;
 }
 
+// Pictures each message a flow shows in the box the client shows it in,
+// under the name set for it, and answers questions No.
+class PicturePrompter : public platform::Prompter {
+public:
+    explicit PicturePrompter(Pictures& pictures) : pictures_(pictures) {}
+    const char* next = nullptr;   // the picture of the next message
+
+    void warn(std::string_view caption, std::string_view text) override {
+        picture(QMessageBox::Warning, caption, text, QMessageBox::Ok);
+    }
+    void info(std::string_view caption, std::string_view text) override {
+        picture(QMessageBox::Information, caption, text, QMessageBox::Ok);
+    }
+    void error(std::string_view caption, std::string_view text) override {
+        picture(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    }
+    bool ask(std::string_view caption, std::string_view text) override {
+        picture(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No);
+        return false;
+    }
+
+private:
+    void picture(QMessageBox::Icon icon, std::string_view caption, std::string_view text,
+                 QMessageBox::StandardButtons buttons) {
+        if (!next) {
+            pictures_.fail(("an unexpected message: " + std::string(text)).c_str());
+            return;
+        }
+        const auto box = zentclient::MakeMessageBox(icon, caption, text, buttons);
+        box->show();
+        pictures_.window(*box, next);
+        box->hide();
+        next = nullptr;
+    }
+
+    Pictures& pictures_;
+};
+
+// The archive's preview window stays shut: only its message is pictured.
+class NoArchivePreview : public zentclient::ArchivePreview {
+public:
+    bool isVisible() const override { return false; }
+    bool prepare(zentcore::TQueuedJob&, const std::string&) override { return false; }
+    void showModal() override {}
+};
+
+// A port of 127.0.0.1 that takes connections and never answers (listening),
+// or that nobody listens on (closed again at once).
+int localPort(bool listening, int& fd) {
+    fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || (listening && listen(fd, 4) != 0) ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+        return 0;
+    if (!listening) {
+        close(fd);
+        fd = -1;
+    }
+    return ntohs(a.sin_port);
+}
+
+// The messages that tell what went wrong, each with its cause: the printer
+// check against a port nobody listens on, one that keeps silent and a
+// printer the server does not know; the e-mail without a mail program; the
+// preview of a document without a paper size; the archive's preview of a
+// job whose paper is not its printer's.
+void messagePictures(zentclient::TArchiForm& archive, const std::string& server, Pictures& pictures) {
+    PicturePrompter prompter(pictures);
+    platform::ScopedPrompter scoped(prompter);
+    const auto shows = [&](const char* picture, const std::function<void()>& step) {
+        prompter.next = picture;
+        step();
+        if (prompter.next) pictures.fail((std::string("no message for ") + picture).c_str());
+        prompter.next = nullptr;
+    };
+    const zentcore::JobTraits job{2, 1, 9, 0};
+    const auto check = [&job](const std::string& printer, const std::string& at) {
+        return [&job, printer, at] { zentcore::CheckPrinter(job, {printer, at}, 0); };
+    };
+
+    int fd = -1;
+    const int nobody = localPort(false, fd);
+    shows("message-printer-refused.png", check("laser", "127.0.0.1:" + std::to_string(nobody)));
+    shows("message-printer-unknown.png", check("duplex", server));
+    // A silent server, heard for 9 s instead of a quarter of an hour.
+    const int silent = localPort(true, fd);
+    setenv("ZENTROPE_TEST_TIMEOUT_SCALE", "0.01", 1);
+    shows("message-printer-silent.png", check("laser", "127.0.0.1:" + std::to_string(silent)));
+    unsetenv("ZENTROPE_TEST_TIMEOUT_SCALE");
+    if (fd >= 0) close(fd);
+
+    shows("message-email-no-mail-program.png", [&] {
+        prompter.warn(zentcore::kApplicationTitle,
+                      zentcore::PagesSavedMessage({true, 3}, "/home/anna/Documents/Zentrope e-mail/Price list", 3,
+                                                  ".png", false));
+    });
+    shows("question-preview-no-paper-size.png",
+          [&] { prompter.ask(zentcore::kApplicationTitle, zentclient::TUserForm::kNoPaperSizeQuestion); });
+
+    NoArchivePreview noPreview;
+    zentclient::ArchivePreview* preview = archive.preview;
+    archive.preview = &noPreview;
+    archive.Open();
+    for (int r = 0; r < archive.ListView1->rowCount(); ++r)
+        if (archive.ListView1->item(r, 1)->text() == "Poster") archive.ListView1->selectRow(r);
+    shows("message-archive-borders.png", [&] { archive.BitBtnPreviewClick(); });
+    archive.close();
+    archive.preview = preview;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -510,6 +641,8 @@ int main(int argc, char** argv) {
 
     for (std::size_t i = 0; i < form.JobQueue.size(); ++i)
         if (form.JobQueue.at(i).DocName == "Price list") renderingPictures(windows.userForm(), form.JobQueue.at(i), pictures);
+
+    messagePictures(archive, server, pictures);
 
     // Leave the made-up busy mark off again: destroying the window waits
     // only for what really runs.

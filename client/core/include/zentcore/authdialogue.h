@@ -38,13 +38,21 @@ struct ChargeFigures {
     double taxAmount = 0;
 };
 
+// The figures read as the C library reads them in its default locale
+// (leading number, 0 for none), whatever locale the program runs in.
 ChargeFigures ComputeCharge(const AuthMethod& method, std::int32_t pages, std::int32_t copies);
 
 // caption with every "${CURRENCY}" (any case) replaced by currency.
 std::string WithCurrency(std::string_view caption, std::string_view currency);
 
-// A figure as the charge tags of plug-in pages show it ("0.00").
+// A figure as the charge tags of plug-in pages show it and PLGFUNC sends it
+// ("0.00", a point whatever the locale).
 std::string FormatCharge(double value);
+
+// A sum of money as the dialog shows it: two decimals, as prices are
+// written ("0.10", "1.00"), and more only where the figure has them
+// ("0.125"); a point whatever the locale.
+std::string FormatMoney(double value);
 
 class AuthDialogue {
 public:

@@ -2,6 +2,7 @@
 // the folder the pages are saved to when no mail program can take them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,6 @@ namespace zentcore {
 inline constexpr std::string_view kNoImagesToMailMessage =
     "The PostScript processor produced no page images, so there is nothing to mail.";
 
-inline constexpr std::string_view kPagesNotSavedMessage =
-    "The page images could not be saved into your documents folder; the job stays in the queue.";
 
 // The note under which the pages go: two line feeds, a rule, the credit.
 std::string EmailNoteText();
@@ -30,8 +29,9 @@ struct MailResult {
 };
 // Runs MailCommand and waits for it.
 MailResult SendMail(const std::string& subject, const std::string& body, const std::vector<std::string>& attachments);
-// "MAPI returned 3!"
-std::string MailErrorText(int result);
+// Why the mail program did not take the pages: the first line of the
+// message that follows ("No mail program took the pages: ...").
+std::string MailNotTakenText(const MailResult& mail);
 
 // Copies the files into a new folder "<documents>/Zentrope e-mail/<name>"
 // (the document name made safe for a file name; " 2", " 3", ... when it is
@@ -39,7 +39,12 @@ std::string MailErrorText(int result);
 // not be made or a file not copied.
 std::optional<std::string> SavePagesToFolder(const std::string& documents, std::string_view docName,
                                              const std::vector<std::string>& files);
-// Says where the pages are when the mail program could not take them.
-std::string SavedPagesText(const std::string& folder);
+// The one message when no mail program took the pages: why, the folder they
+// are saved in as page1.ext ... pageN.ext, how to mail them; that the folder
+// is open only when the desktop said it opened it.
+std::string PagesSavedMessage(const MailResult& mail, const std::string& folder, std::size_t pages,
+                              std::string_view extension, bool folderOpened);
+// The same when they could not be saved either: the job stays.
+std::string PagesNotSavedMessage(const MailResult& mail);
 
 }  // namespace zentcore

@@ -25,6 +25,7 @@ struct JobStatus {
     };
     Outcome outcome = Outcome::NoAnswer;
     std::string line;
+    std::string cause;   // NoAnswer: why, for the line under kJobStatusNoAnswer
 };
 
 inline constexpr std::string_view kJobStatusResultError = "Result error. Maybe Job Id does not exist.";

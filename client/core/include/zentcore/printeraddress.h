@@ -12,6 +12,9 @@ namespace zentcore {
 // The pseudo-address that stands for an export into a file.
 inline constexpr std::string_view kLocalExportEntry = "[Local Export]";
 
+// The form of an address, as an empty address box shows it.
+inline constexpr std::string_view kAddressForm = "printer@server[:port]";
+
 struct PrinterAddress {
     std::string printer;   // empty only when a missing printer was allowed
     std::string server;    // never empty

@@ -13,6 +13,7 @@
 namespace zentcore {
 
 struct ServerAnswer {
+    std::string server;   // the address asked, host[:port]
     encdec::TCommResult result;
     std::unique_ptr<encdec::TClientThread> thread;   // null when it did not finish
 
@@ -24,6 +25,13 @@ struct ServerAnswer {
     // The answer's bytes as they are held (no copy); empty without an answer.
     std::string_view text() const;
 };
+
+// Why a request got no usable answer, for the line under the message that
+// says so: the exchange's failure ("connection refused at host:port", "no
+// answer from host:port within 2 s"), or the server's own error text with
+// its code ("host:port answered: Printer does not exist (error 902)");
+// otherwise, when the server answered without an error, the given text.
+std::string NoAnswerCause(const ServerAnswer& answer, std::string_view otherwise);
 
 ServerAnswer AskServer(const std::string& command, const std::string& data, const std::string& server,
                        platform::WindowHandle owner, encdec::TransportType transport, std::int32_t session = 0,
