@@ -122,9 +122,10 @@ TEST_F(Delivery, AJobNoServerTookWaitsAnHourWithItsFiles) {
     EXPECT_TRUE(client.prompter.calls.empty()) << "no message box for a failed attempt";
     ASSERT_EQ(balloons.size(), 1u) << "but a notification, with the reason and the next attempt";
     EXPECT_THAT(balloons[0], ::testing::StartsWith("Job not delivered: \"Quarterly report\" was not delivered to "
-                                                   "laser@" + nobody + ": the server did not answer. "));
+                                                   "laser@" + nobody + ": the server did not answer: connection refused at " +
+                                                   nobody + ". "));
     EXPECT_THAT(balloons[0], ::testing::ContainsRegex("Next attempt at [0-9]{2}:[0-9]{2}\\.$"));
-    EXPECT_EQ(job.WaitReason, "the server did not answer");
+    EXPECT_EQ(job.WaitReason, "the server did not answer: connection refused at " + nobody);
     EXPECT_EQ(client.form().ListView1->item(0, 1)->toolTip().toStdString(), "Waits: " + job.WaitReason);
     client.form().ListView1->selectRow(0);
     EXPECT_EQ(client.status(), "\"Quarterly report\" waits: " + job.WaitReason);

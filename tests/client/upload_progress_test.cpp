@@ -113,7 +113,7 @@ TEST(UploadProgress, GrowsToAllOfTheJobWhileThePeerTakesIt) {
     form.Timer1Timer();   // the outcome: no answer, the job waits
     EXPECT_EQ(form.TrayIcon1->toolTip().toStdString(), "Zentrope Control Center");
     ASSERT_EQ(form.JobQueue.size(), 1u);
-    EXPECT_EQ(form.JobQueue.at(0).WaitReason, "the server did not answer");
+    EXPECT_THAT(form.JobQueue.at(0).WaitReason, ::testing::StartsWith("the server did not answer: "));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ std::string NewsText(const JobNews& news, std::int64_t utcOffset) {
 std::string FailureReason(const encdec::TCommResult& result, std::int32_t session) {
     switch (result.ErrorCode) {
     case encdec::kErrNoAnswer:
-        return "the server did not answer";
+        return result.Failure.empty() ? "the server did not answer" : "the server did not answer: " + result.Failure;
     case encdec::kErrNotPrepared:
         return "the job could not be prepared for sending";
     case encdec::kErrBadArguments:

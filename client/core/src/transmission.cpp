@@ -48,6 +48,7 @@ void CollectTransmission(TQueuedJob& job) {
     job.Result.ReturnValue = job.SendThread->ReturnValue;
     job.Result.ErrorCode = job.SendThread->ErrorCode;
     job.Result.ErrorMsg = job.SendThread->GetErrorMsg();
+    job.Result.Failure = job.SendThread->GetFailure();
     job.SendThread.reset();
 }
 
