@@ -3,6 +3,7 @@
 #include <zentcore/application.h>
 #include <zplatform/prompter.h>
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 
@@ -52,6 +53,9 @@ bool OpenFolderWithDesktop(const std::string& folder, int waitMs) {
         return false;
     }
     if (!process->waitForFinished(waitMs)) {
+        // Left to finish on its own; the application takes what is still
+        // running at its end.
+        process->setParent(QCoreApplication::instance());
         QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
         return false;
     }

@@ -67,9 +67,10 @@ protected:
     std::string target() const { return machine.machine.dir().file("report.zte"); }
 
     ClientMachine machine;
+    // Before the client: a notification may come while it closes.
+    std::vector<std::string> balloons;
     std::unique_ptr<WizardClient> client;
     zentcore::TQueuedJob* job = nullptr;
-    std::vector<std::string> balloons;
 };
 
 TEST_F(WizardExport, WritesAPackageThatAddNewJobTakesBack) {
