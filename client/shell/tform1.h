@@ -83,6 +83,10 @@ public:
             *AddPrinter1 = nullptr, *RemovePrinter1 = nullptr;
     QAction *Help2 = nullptr, *About1 = nullptr;
     QAction *Restore1 = nullptr, *Exit2 = nullptr;
+    // A row's right click: the File menu's job actions (the same actions)
+    // and Delete, which the Delete key also triggers.
+    QMenu* JobPopupMenu = nullptr;
+    QAction* Delete1 = nullptr;
 
     // The queue (its ListChanged is the window's redraw mark).
     zentcore::JobQueue JobQueue;
@@ -124,6 +128,8 @@ public slots:
     void Sendnow1Click();
     void Sendlater1Click();
     void Cancel1Click();
+    // Never send, after the user said yes to deleting the job for good.
+    void Delete1Click();
     void Exit1Click();
     void PreferencesClick();
     void Archive3Click();
@@ -164,6 +170,10 @@ private:
     void disableCloseButton();
     void dispatch(const platform::Message& message);
     void menuUpdate(QMenu* menu);
+    void createJobPopupMenu();
+    // The job actions are enabled exactly when the selected job is selectable.
+    void updateJobActions();
+    void jobListContextMenu(const QPoint& position);
     void acceptPendingNotifications();
 
     // Runs a printer command of the installation, or says there is none.

@@ -129,6 +129,7 @@ void TForm1::createMenus() {
     Restore1 = item(TrayPopupMenu, "Restore1", "Restore", &TForm1::Restore1Click);
     Exit2 = item(TrayPopupMenu, "Exit2", "Exit", &TForm1::Exit2Click);
     TrayPopupMenu->setDefaultAction(Restore1);
+    createJobPopupMenu();
 }
 
 void TForm1::createTrayIcon() {
@@ -144,8 +145,7 @@ void TForm1::createTrayIcon() {
 
 void TForm1::menuUpdate(QMenu* menu) {
     if (menu == File1) {
-        const bool selectable = pass_ && pass_->selectable(selectedJob()) != nullptr;
-        for (QAction* a : {Sendnow1, Sendlater1, Cancel1}) a->setEnabled(selectable);
+        updateJobActions();
     } else if (menu == View1) {
         Archive3->setEnabled(settings_.ArchiveDocs);
     }
