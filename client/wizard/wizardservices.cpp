@@ -1,6 +1,7 @@
 #include "wizard/wizardservices.h"
 
 #include "desktop/opendocument.h"
+#include "help/thelpform.h"
 #include "render/tfindpsprog.h"
 
 #include <QApplication>
@@ -65,6 +66,8 @@ void QtWizardServices::showModeless(QDialog& dialog) { dialog.show(); }
 void QtWizardServices::popup(QMenu& menu, const QPoint& at) { menu.popup(at); }
 
 void QtWizardServices::openDocument(const std::string& path) { OpenWithDesktop(path); }
+
+void QtWizardServices::showHelp(QWidget* from, const std::string& path) { ShowHelp(from, path); }
 
 void QtWizardServices::beep() { QApplication::beep(); }
 

@@ -34,6 +34,8 @@ public:
     virtual void popup(QMenu& menu, const QPoint& at) = 0;
     // Opens a document with the desktop's handler; the result is not checked.
     virtual void openDocument(const std::string& path) = 0;
+    // Shows a help page in the client's help window, above from.
+    virtual void showHelp(QWidget* from, const std::string& path) = 0;
     // The system's exclamation sound.
     virtual void beep() = 0;
 };
@@ -51,6 +53,7 @@ public:
     void showModeless(QDialog& dialog) override;
     void popup(QMenu& menu, const QPoint& at) override;
     void openDocument(const std::string& path) override;
+    void showHelp(QWidget* from, const std::string& path) override;
     void beep() override;
 };
 

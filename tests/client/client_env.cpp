@@ -97,6 +97,11 @@ void RecordingServices::showModal(QDialog& dialog) {
 
 void RecordingServices::openDocument(const std::string& path) { opened.push_back(path); }
 
+void RecordingServices::showHelp(QWidget* from, const std::string& path) {
+    helpShown.push_back(path);
+    helpFrom.push_back(from);
+}
+
 Client::Client(zentcore::QueueWizard* wizard, zentclient::Spooler* spooler) : wizard_(wizard), spooler_(spooler) {}
 
 Client::~Client() {

@@ -60,6 +60,11 @@ void ScriptedWizardServices::popup(QMenu& menu, const QPoint& at) {
 
 void ScriptedWizardServices::openDocument(const std::string& path) { opened.push_back(path); }
 
+void ScriptedWizardServices::showHelp(QWidget* from, const std::string& path) {
+    helpShown.push_back(path);
+    helpFrom.push_back(from);
+}
+
 WizardClient::WizardClient(ClientMachine&) {
     zentclient::FormSeams seams;
     seams.services = &shellServices;

@@ -37,6 +37,7 @@ public:
     void showModeless(QDialog& dialog) override;
     void popup(QMenu& menu, const QPoint& at) override;
     void openDocument(const std::string& path) override;
+    void showHelp(QWidget* from, const std::string& path) override;
     void beep() override { ++beeps; }
 
     std::deque<std::optional<std::string>> inputs;        // answers of the input box (cancel once empty)
@@ -55,6 +56,8 @@ public:
     std::vector<QMenu*> popups;
     std::vector<QPoint> popupPoints;
     std::vector<std::string> opened;
+    std::vector<std::string> helpShown;   // the help pages asked for
+    std::vector<QWidget*> helpFrom;       // and the windows they were asked from
     int beeps = 0;
 };
 
