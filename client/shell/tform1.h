@@ -34,6 +34,7 @@ namespace zentclient {
 
 class ShellServices;
 class Spooler;
+class TrayWatch;
 
 // The tray icon's tooltip while nothing is being sent.
 inline constexpr const char* kTrayToolTip = "Zentrope Control Center";
@@ -45,13 +46,15 @@ inline constexpr unsigned WM_NEWJOB = platform::WM_APP + 2;
 // own (Qt dialogs, no wizard yet, the system clock). The print system is the
 // program's to give (main gives CUPS); without one the printer commands say
 // so and, unless a spooler is given, the start-up check is skipped. The
-// spooler defaults to the printer installation over the print system.
+// spooler defaults to the printer installation over the print system. The
+// tray watch defaults to one looking at the desktop.
 struct FormSeams {
     ShellServices* services = nullptr;
     zentcore::PrintSystem* printSystem = nullptr;
     Spooler* spooler = nullptr;
     zentcore::QueueWizard* wizard = nullptr;
     const zentcore::Clock* clock = nullptr;
+    TrayWatch* trayWatch = nullptr;
 };
 
 class TForm1 : public QMainWindow {
@@ -68,6 +71,8 @@ public:
     QLabel* StatusText = nullptr;   // the status bar's one text panel
     QLabel* TrayNote = nullptr;     // says so where the client runs without a tray icon
     QTimer* Timer1 = nullptr;
+    // Made once the desktop may have a tray for it (see TrayWatch): until
+    // then, on a desktop whose tray can only come later, there is none.
     orloqt::TExtTrayIcon* TrayIcon1 = nullptr;
     ImageList ImageList1;
 
@@ -164,6 +169,10 @@ private:
     void createControls();
     void createMenus();
     void createTrayIcon();
+    // The desktop's tray appeared (the icon goes there and the window with
+    // it, as with a tray from the start) or went (the window is the way to
+    // the client).
+    void trayChanged(bool available);
     void FormCreate();
     void FormDestroy();
     void applyMenuSwitches(const zentcore::MenuSwitches& switches);
@@ -194,6 +203,7 @@ private:
     std::unique_ptr<zentcore::Clock> ownClock_;
     std::unique_ptr<zentcore::PrinterInstallation> installation_;
     std::unique_ptr<Spooler> ownSpooler_;
+    std::unique_ptr<TrayWatch> ownTrayWatch_;
 
     zentcore::ClientSettings settings_;
     bool settingsLoaded_ = false;
@@ -204,6 +214,7 @@ private:
     bool startedUp_ = false;
     bool closed_ = false;
     bool withoutTray_ = false;
+    bool shownForWantOfTray_ = false;   // the window is up because there is no tray, not for the user
     std::string listStatus_;
     std::string progress_;
     zentcore::UploadMeter uploadMeter_;

@@ -132,17 +132,6 @@ void TForm1::createMenus() {
     createJobPopupMenu();
 }
 
-void TForm1::createTrayIcon() {
-    TrayIcon1 = new orloqt::TExtTrayIcon(this);
-    TrayIcon1->setIcon(ImageList1.icon(ImageList::kTrayIcon));
-    TrayIcon1->setObjectName("TrayIcon1");
-    TrayIcon1->setToolTip(kTrayToolTip);
-    TrayIcon1->setContextMenu(TrayPopupMenu);
-    // A left double click brings the window back.
-    TrayIcon1->RestoreSetting = 1;
-    TrayIcon1->OnRestore = [this] { Restore1DbClick(); };
-}
-
 void TForm1::menuUpdate(QMenu* menu) {
     if (menu == File1) {
         updateJobActions();

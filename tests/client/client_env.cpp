@@ -115,6 +115,7 @@ void Client::start() {
     seams.wizard = wizard_;
     seams.spooler = spooler_;
     seams.printSystem = printSystem;
+    seams.trayWatch = trayWatch;
     seams.clock = useRealClock ? nullptr : &clock;
     windows = std::make_unique<zentclient::ClientWindows>(seams);
     QObject::connect(&form(), &zentclient::TForm1::startedUp, [this] { started = true; });

@@ -10,6 +10,7 @@
 #include "shell/shellservices.h"
 #include "shell/spooler.h"
 #include "shell/windows.h"
+#include "desktop/traywatch.h"
 
 #include <zentcore/printsystem.h>
 #include <zentcore/queuepass.h>
@@ -107,6 +108,7 @@ public:
     std::unique_ptr<zentclient::ClientWindows> windows;
     bool useRealClock = false;   // set before start()
     zentcore::PrintSystem* printSystem = nullptr;   // set before start(); none skips the printer check
+    zentclient::TrayWatch* trayWatch = nullptr;     // set before start(); none watches the desktop
     int closedSignals = 0;
     bool started = false;
 
