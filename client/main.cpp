@@ -11,7 +11,6 @@
 #include <zplatform/prompter.h>
 
 #include <QApplication>
-#include <QSystemTrayIcon>
 
 int main(int argc, char** argv) {
     using namespace zentclient;
@@ -49,8 +48,6 @@ int main(int argc, char** argv) {
         // exit, not quit: quit first asks every window to close, and the
         // wizard holding a job refuses, which would keep the client running.
         QObject::connect(&form, &TForm1::closed, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        // Without a notification area the window simply stays minimised.
-        if (!form.ending() && !QSystemTrayIcon::isSystemTrayAvailable()) form.showMinimized();
         app.exec();
         exitCode = form.endedAtFirstChance() ? 1 : 0;
     }

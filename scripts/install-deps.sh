@@ -14,7 +14,9 @@ packages=(
   python3                           # small HTTP/TCP peers started by tests
   unixodbc-dev libsqliteodbc sqlite3   # the database helpers; tests use a SQLite database through ODBC
   python3-pyftpdlib python3-openssl openssl   # the updater's tests run a real FTP server, with TLS
-  xvfb xauth trayer                 # scripts/screenshots.sh renders the windows under Xvfb, with a tray,
+  xvfb xauth trayer x11-utils       # scripts/screenshots.sh renders the windows under Xvfb, with a tray;
+                                    # the tray tests start trayer after the client and look with xwininfo
+  weston qt6-wayland dbus-daemon    # the client under a headless Wayland compositor, a tray on a private bus
   jgmenu lxmenu-data x11-apps x11-xserver-utils netpbm   # and the application menu
   gzip pigz libdeflate-tools time   # baselines and RSS of the packing benchmark
   dpkg-dev fakeroot file lintian    # scripts/package.sh: the .deb, its Depends and its checks

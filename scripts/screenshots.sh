@@ -145,6 +145,12 @@ if cmake --build "$build" --target zsync_screenshots >/dev/null 2>&1; then
     "$build/bin/zsync_screenshots" "$ftp/app/ftp.ini" "$out"
   kill "$ftp_pid"
 fi
+# The client in a Wayland session (weston's headless compositor, where it
+# is installed): the window without a tray and the wizard with a new job.
+if command -v weston >/dev/null && cmake --build "$build" --target client_desktop_tests >/dev/null 2>&1; then
+  ZENTROPE_SCREENSHOT_DIR=$out "$build/bin/client_desktop_tests" --gtest_filter='*HandOff*' >"$work/wayland.log" 2>&1 ||
+    echo "screenshots: the Wayland session failed: see $work/wayland.log" >&2
+fi
 # The installed menu entry in a desktop's application menu.
 "$root/scripts/lib/menu-screenshot.sh" "$build" "$out/application-menu.png"
 echo "screenshots: wrote $(cd "$out" && ls -- *.png | tr '\n' ' ')"

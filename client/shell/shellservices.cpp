@@ -1,6 +1,7 @@
 #include "shell/shellservices.h"
 
 #include "desktop/opendocument.h"
+#include "help/thelpform.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -21,5 +22,7 @@ std::optional<std::string> QtShellServices::chooseExportFile(QWidget* owner) {
 void QtShellServices::showModal(QDialog& dialog) { dialog.exec(); }
 
 void QtShellServices::openDocument(const std::string& path) { OpenWithDesktop(path); }
+
+void QtShellServices::showHelp(QWidget* from, const std::string& path) { ShowHelp(from, path); }
 
 }  // namespace zentclient

@@ -19,6 +19,8 @@ public:
     virtual void showModal(QDialog& dialog) = 0;
     // Opens a document with the desktop's handler; the result is not checked.
     virtual void openDocument(const std::string& path) = 0;
+    // Shows a help page in the client's help window, above from.
+    virtual void showHelp(QWidget* from, const std::string& path) = 0;
 };
 
 // The running program's: a file dialog, exec(), xdg-open.
@@ -27,6 +29,7 @@ public:
     std::optional<std::string> chooseExportFile(QWidget* owner) override;
     void showModal(QDialog& dialog) override;
     void openDocument(const std::string& path) override;
+    void showHelp(QWidget* from, const std::string& path) override;
 };
 
 }  // namespace zentclient

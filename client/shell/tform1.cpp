@@ -8,6 +8,7 @@
 #include "shell/installationspooler.h"
 #include "shell/spoolercheck.h"
 #include "shell/shellservices.h"
+#include "desktop/traywatch.h"
 
 #include <zcodec/handoff.h>
 #include <zcodec/utilities.h>
@@ -19,7 +20,6 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QLabel>
-#include <QSystemTrayIcon>
 #include <QTableWidget>
 
 #include <cerrno>
@@ -37,12 +37,14 @@ TForm1::TForm1(Seams seams, QWidget* parent) : QMainWindow(parent), seams_(seams
     if (!seams_.services) seams_.services = (ownServices_ = std::make_unique<QtShellServices>()).get();
     if (!seams_.wizard) seams_.wizard = (ownWizard_ = std::make_unique<NoWizard>()).get();
     if (!seams_.clock) seams_.clock = (ownClock_ = std::make_unique<zentcore::SystemClock>()).get();
+    if (!seams_.trayWatch) seams_.trayWatch = (ownTrayWatch_ = std::make_unique<TrayWatch>()).get();
 
     setObjectName("Form1");
     setWindowTitle("Zentrope Control Center");
     createControls();
     createMenus();
-    createTrayIcon();
+    if (seams_.trayWatch->mayMakeIcon()) createTrayIcon();
+    connect(seams_.trayWatch, &TrayWatch::changed, this, &TForm1::trayChanged);
 
     endTimer_.setSingleShot(true);
     endTimer_.setInterval(0);
@@ -255,15 +257,9 @@ void TForm1::ApplicationEvents1Idle() {
     }
     if (TrayIconPending) {
         TrayIconPending = false;
-        if (QSystemTrayIcon::isSystemTrayAvailable()) {
-            TrayIcon1->show();
-        } else {
-            // Without a tray the window is the only way to the client (and to Exit).
-            withoutTray_ = true;
-            showNormal();
-            TrayNote->setText("No system tray on this desktop: the client runs in this window");
-            TrayNote->show();
-        }
+        trayChanged(seams_.trayWatch->available());
+        // A tray that starts later (at login) or again is taken when it comes.
+        seams_.trayWatch->start(!withoutTray_);
     }
     RefreshJobList();
     if (!startedUp_) {
@@ -274,10 +270,11 @@ void TForm1::ApplicationEvents1Idle() {
 
 void TForm1::ApplicationEvents1Minimize() {
     // Only the tray icon remains; without a tray the window stays minimised.
-    if (TrayIcon1->isVisible()) hide();
+    if (TrayIcon1 && TrayIcon1->isVisible()) hide();
 }
 
 void TForm1::Restore1Click() {
+    shownForWantOfTray_ = false;
     showNormal();
     raise();
     activateWindow();
@@ -301,7 +298,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
     ending_ = true;
     event->accept();
-    TrayIcon1->hide();
+    if (TrayIcon1) TrayIcon1->hide();
     if (closed_) return;
     closed_ = true;
     emit closed();

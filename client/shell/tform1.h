@@ -35,6 +35,7 @@ namespace zentclient {
 
 class ShellServices;
 class Spooler;
+class TrayWatch;
 
 // The tray icon's tooltip while nothing is being sent.
 inline constexpr const char* kTrayToolTip = "Zentrope Control Center";
@@ -46,13 +47,15 @@ inline constexpr unsigned WM_NEWJOB = platform::WM_APP + 2;
 // own (Qt dialogs, no wizard yet, the system clock). The print system is the
 // program's to give (main gives CUPS); without one the printer commands say
 // so and, unless a spooler is given, the start-up check is skipped. The
-// spooler defaults to the printer installation over the print system.
+// spooler defaults to the printer installation over the print system. The
+// tray watch defaults to one looking at the desktop.
 struct FormSeams {
     ShellServices* services = nullptr;
     zentcore::PrintSystem* printSystem = nullptr;
     Spooler* spooler = nullptr;
     zentcore::QueueWizard* wizard = nullptr;
     const zentcore::Clock* clock = nullptr;
+    TrayWatch* trayWatch = nullptr;
 };
 
 class TForm1 : public QMainWindow {
@@ -71,6 +74,8 @@ public:
     // Says which commands an administrator switched off, and by which settings.
     QLabel* SwitchedOffNote = nullptr;
     QTimer* Timer1 = nullptr;
+    // Made once the desktop may have a tray for it (see TrayWatch): until
+    // then, on a desktop whose tray can only come later, there is none.
     orloqt::TExtTrayIcon* TrayIcon1 = nullptr;
     ImageList ImageList1;
 
@@ -86,6 +91,10 @@ public:
             *AddPrinter1 = nullptr, *RemovePrinter1 = nullptr;
     QAction *Help2 = nullptr, *About1 = nullptr;
     QAction *Restore1 = nullptr, *Exit2 = nullptr;
+    // A row's right click: the File menu's job actions (the same actions)
+    // and Delete, which the Delete key also triggers.
+    QMenu* JobPopupMenu = nullptr;
+    QAction* Delete1 = nullptr;
 
     // The queue (its ListChanged is the window's redraw mark).
     zentcore::JobQueue JobQueue;
@@ -130,6 +139,8 @@ public slots:
     void Sendnow1Click();
     void Sendlater1Click();
     void Cancel1Click();
+    // Never send, after the user said yes to deleting the job for good.
+    void Delete1Click();
     void Exit1Click();
     void PreferencesClick();
     void Archive3Click();
@@ -164,6 +175,10 @@ private:
     void createControls();
     void createMenus();
     void createTrayIcon();
+    // The desktop's tray appeared (the icon goes there and the window with
+    // it, as with a tray from the start) or went (the window is the way to
+    // the client).
+    void trayChanged(bool available);
     void FormCreate();
     void FormDestroy();
     void applyMenuSwitches(const zentcore::MenuSwitches& switches);
@@ -172,6 +187,10 @@ private:
     void disableCloseButton();
     void dispatch(const platform::Message& message);
     void menuUpdate(QMenu* menu);
+    void createJobPopupMenu();
+    // The job actions are enabled exactly when the selected job is selectable.
+    void updateJobActions();
+    void jobListContextMenu(const QPoint& position);
     void acceptPendingNotifications();
 
     // Runs a printer command of the installation, or says there is none.
@@ -192,6 +211,7 @@ private:
     std::unique_ptr<zentcore::Clock> ownClock_;
     std::unique_ptr<zentcore::PrinterInstallation> installation_;
     std::unique_ptr<Spooler> ownSpooler_;
+    std::unique_ptr<TrayWatch> ownTrayWatch_;
 
     zentcore::ClientSettings settings_;
     bool settingsLoaded_ = false;
@@ -203,6 +223,7 @@ private:
     bool closed_ = false;
     bool withoutTray_ = false;
     std::function<void(const zentcore::TQueuedJob&)> showReceipt_;
+    bool shownForWantOfTray_ = false;   // the window is up because there is no tray, not for the user
     std::string listStatus_;
     std::string progress_;
     zentcore::UploadMeter uploadMeter_;

@@ -54,7 +54,7 @@ void TForm1::AddNewJobExecute() {
     RefreshJobList();
 }
 
-void TForm1::Help2Click() { seams_.services->openDocument(settings_.AppDir + "/data/help.htm"); }
+void TForm1::Help2Click() { seams_.services->showHelp(this, settings_.AppDir + "/data/help.htm"); }
 
 void TForm1::About1Click() {
     if (AboutForm) seams_.services->showModal(*AboutForm);

@@ -137,6 +137,7 @@ void TForm1::createMenus() {
     TrayPopupMenu->setDefaultAction(Restore1);
     // A greyed command's tooltip says who switched it off.
     for (QMenu* m : {File1, View1, TrayPopupMenu}) m->setToolTipsVisible(true);
+    createJobPopupMenu();
 }
 
 void TForm1::tellSwitchedOff() {
@@ -156,21 +157,9 @@ void TForm1::tellSwitchedOff() {
     SwitchedOffNote->setVisible(!off.empty());
 }
 
-void TForm1::createTrayIcon() {
-    TrayIcon1 = new orloqt::TExtTrayIcon(this);
-    TrayIcon1->setIcon(ImageList1.icon(ImageList::kTrayIcon));
-    TrayIcon1->setObjectName("TrayIcon1");
-    TrayIcon1->setToolTip(kTrayToolTip);
-    TrayIcon1->setContextMenu(TrayPopupMenu);
-    // A left double click brings the window back.
-    TrayIcon1->RestoreSetting = 1;
-    TrayIcon1->OnRestore = [this] { Restore1DbClick(); };
-}
-
 void TForm1::menuUpdate(QMenu* menu) {
     if (menu == File1) {
-        const bool selectable = pass_ && pass_->selectable(selectedJob()) != nullptr;
-        for (QAction* a : {Sendnow1, Sendlater1, Cancel1}) a->setEnabled(selectable);
+        updateJobActions();
     } else if (menu == View1) {
         Archive3->setEnabled(settings_.ArchiveDocs);
     }

@@ -23,7 +23,7 @@ std::int64_t steadyMs() {
 }  // namespace
 
 void TForm1::notify(const zentcore::JobNews& news) {
-    if (!NotificationsOn) return;
+    if (!NotificationsOn || !TrayIcon1) return;
     TrayIcon1->SetBalloonTitle(zentcore::NewsTitle(news));
     TrayIcon1->SetBalloonText(zentcore::NewsText(news, zentcore::LocalStandardOffset()));
     const bool failed = news.kind == zentcore::JobNews::Kind::Rescheduled || news.kind == zentcore::JobNews::Kind::Held;
@@ -45,7 +45,7 @@ void TForm1::showUploadProgress() {
     }
     if (progress == progress_) return;
     progress_ = progress;
-    TrayIcon1->setToolTip(progress_.empty() ? QString(kTrayToolTip) : QString::fromStdString(progress_));
+    if (TrayIcon1) TrayIcon1->setToolTip(progress_.empty() ? QString(kTrayToolTip) : QString::fromStdString(progress_));
     updateStatusText();
 }
 

@@ -2,6 +2,7 @@
 
 #include "address/taddressform.h"
 #include "archive/tarchiform.h"
+#include "help/thelpform.h"
 #include "prefs/tprefform.h"
 #include "shell/taboutform.h"
 #include "status/tstatusform.h"
@@ -31,9 +32,13 @@ ClientWindows::ClientWindows(TForm1::Seams seams, WizardServices* wizardServices
     StatusForm = statusForm_.get();
     aboutForm_ = std::make_unique<TAboutForm>(form1_.get());
     AboutForm = aboutForm_.get();
+    helpForm_ = std::make_unique<THelpForm>();
+    HelpForm = helpForm_.get();
 }
 
 ClientWindows::~ClientWindows() {
+    HelpForm = nullptr;
+    helpForm_.reset();
     AboutForm = nullptr;
     aboutForm_.reset();
     StatusForm = nullptr;

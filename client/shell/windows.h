@@ -11,6 +11,7 @@
 namespace zentclient {
 
 class TAboutForm;
+class THelpForm;
 class TAddressForm;
 class TArchiForm;
 class TPrefForm;
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<TAddressForm> addressForm_;
     std::unique_ptr<TStatusForm> statusForm_;
     std::unique_ptr<TAboutForm> aboutForm_;
+    std::unique_ptr<THelpForm> helpForm_;   // Help and More
 };
 
 }  // namespace zentclient

@@ -6,6 +6,7 @@
 
 #include "render/renderrequester.h"
 #include "render/tzoomform.h"
+#include "desktop/attention.h"
 
 #include <zentcore/clientlog.h>
 #include <zentcore/printeraddress.h>
@@ -244,8 +245,7 @@ void TUserForm::takeJob(zentcore::TQueuedJob& job) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     zentcore::ClientLog("wizard shows " + job.BaseName);
     showFor(&job);
-    activateWindow();
-    raise();
+    BringToAttention(*this);
 }
 
 void TUserForm::showFor(zentcore::TQueuedJob* job) {

@@ -64,12 +64,12 @@ void TUserForm::BitBtnTitleClick() {
 
 void TUserForm::BitBtnHelpClick() {
     leaveTopmost();
-    services_->openDocument(context_.settings.AppDir + "/data/help.htm");
+    services_->showHelp(this, context_.settings.AppDir + "/data/help.htm");
 }
 
 void TUserForm::BitBtnMoreClick() {
     leaveTopmost();
-    services_->openDocument(context_.settings.AppDir + "/data/more.htm");
+    services_->showHelp(this, context_.settings.AppDir + "/data/more.htm");
 }
 
 

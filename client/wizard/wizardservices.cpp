@@ -1,6 +1,7 @@
 #include "wizard/wizardservices.h"
 
 #include "desktop/opendocument.h"
+#include "help/thelpform.h"
 #include "render/tfindpsprog.h"
 
 #include <QApplication>
@@ -67,6 +68,8 @@ void QtWizardServices::popup(QMenu& menu, const QPoint& at) { menu.popup(at); }
 void QtWizardServices::openDocument(const std::string& path) { OpenWithDesktop(path); }
 
 bool QtWizardServices::openFolder(const std::string& path) { return OpenFolderWithDesktop(path); }
+
+void QtWizardServices::showHelp(QWidget* from, const std::string& path) { ShowHelp(from, path); }
 
 void QtWizardServices::beep() { QApplication::beep(); }
 

@@ -37,6 +37,8 @@ public:
     // Shows a folder with the desktop's file manager; true only when the
     // desktop said, within a few seconds, that it did.
     virtual bool openFolder(const std::string& path) = 0;
+    // Shows a help page in the client's help window, above from.
+    virtual void showHelp(QWidget* from, const std::string& path) = 0;
     // The system's exclamation sound.
     virtual void beep() = 0;
 };
@@ -55,6 +57,7 @@ public:
     void popup(QMenu& menu, const QPoint& at) override;
     void openDocument(const std::string& path) override;
     bool openFolder(const std::string& path) override;
+    void showHelp(QWidget* from, const std::string& path) override;
     void beep() override;
 };
 

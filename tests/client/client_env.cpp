@@ -105,6 +105,11 @@ void RecordingServices::showModal(QDialog& dialog) {
 
 void RecordingServices::openDocument(const std::string& path) { opened.push_back(path); }
 
+void RecordingServices::showHelp(QWidget* from, const std::string& path) {
+    helpShown.push_back(path);
+    helpFrom.push_back(from);
+}
+
 Client::Client(zentcore::QueueWizard* wizard, zentclient::Spooler* spooler) : wizard_(wizard), spooler_(spooler) {}
 
 Client::~Client() {
@@ -118,6 +123,7 @@ void Client::start() {
     seams.wizard = wizard_;
     seams.spooler = spooler_;
     seams.printSystem = printSystem;
+    seams.trayWatch = trayWatch;
     seams.clock = useRealClock ? nullptr : &clock;
     windows = std::make_unique<zentclient::ClientWindows>(seams);
     QObject::connect(&form(), &zentclient::TForm1::startedUp, [this] { started = true; });

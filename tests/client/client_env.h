@@ -10,6 +10,7 @@
 #include "shell/shellservices.h"
 #include "shell/spooler.h"
 #include "shell/windows.h"
+#include "desktop/traywatch.h"
 
 #include <zentcore/printsystem.h>
 #include <zentcore/queuepass.h>
@@ -75,12 +76,15 @@ public:
     std::optional<std::string> chooseExportFile(QWidget* owner) override;
     void showModal(QDialog& dialog) override;
     void openDocument(const std::string& path) override;
+    void showHelp(QWidget* from, const std::string& path) override;
 
     std::deque<std::optional<std::string>> chosenFiles;   // answers of the file dialog (cancel once empty)
     std::vector<QDialog*> modals;
     // Runs inside showModal, while the dialog still exists (one made for the call).
     std::function<void(QDialog&)> duringModal;
     std::vector<std::string> opened;
+    std::vector<std::string> helpShown;   // the help pages asked for
+    std::vector<QWidget*> helpFrom;       // and the windows they were asked from
 };
 
 // A client with its windows on the machine, a scripted prompter and recorded
@@ -107,6 +111,7 @@ public:
     std::unique_ptr<zentclient::ClientWindows> windows;
     bool useRealClock = false;   // set before start()
     zentcore::PrintSystem* printSystem = nullptr;   // set before start(); none skips the printer check
+    zentclient::TrayWatch* trayWatch = nullptr;     // set before start(); none watches the desktop
     int closedSignals = 0;
     bool started = false;
 

@@ -1,5 +1,7 @@
 #include "client_process.h"
 
+#include "desktop_session.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -31,7 +34,7 @@ std::string uniqueSocketName() {
 
 }  // namespace
 
-ClientProcess::ClientProcess() {
+ClientProcess::ClientProcess(const std::vector<std::string>& given) {
     const std::string socketName = uniqueSocketName();
     readyFd_ = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
@@ -42,11 +45,11 @@ ClientProcess::ClientProcess() {
                socklen_t(offsetof(sockaddr_un, sun_path) + socketName.size())) != 0)
         ADD_FAILURE() << "cannot bind the readiness socket";
 
-    std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "NOTIFY_SOCKET=", 14) != 0) environment.emplace_back(*e);
-    environment.push_back("NOTIFY_SOCKET=" + socketName);
-    environment.push_back("QT_QPA_PLATFORM=offscreen");
+    std::vector<std::string> extra = given;
+    extra.push_back("NOTIFY_SOCKET=" + socketName);
+    if (std::none_of(given.begin(), given.end(), [](const std::string& e) { return e.rfind("QT_QPA_PLATFORM=", 0) == 0; }))
+        extra.push_back("QT_QPA_PLATFORM=offscreen");
+    std::vector<std::string> environment = testenv::environmentWith(extra);
     std::vector<char*> envp;
     for (auto& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);

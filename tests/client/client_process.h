@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "test_env.h"
 
@@ -14,7 +15,8 @@ namespace clienttest {
 
 class ClientProcess {
 public:
-    ClientProcess();
+    // environment: "NAME=value" over the test's own and the offscreen platform.
+    explicit ClientProcess(const std::vector<std::string>& environment = {});
     // Kills a client still running (a test that failed half-way).
     ~ClientProcess();
     ClientProcess(const ClientProcess&) = delete;

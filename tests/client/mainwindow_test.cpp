@@ -374,9 +374,11 @@ TEST(MainWindow, AboutShowsTheProgramVersionAndHelpOpensTheHelpPage) {
     EXPECT_EQ(about->result(), QDialog::Accepted);
 
     form.Help2->trigger();
-    ASSERT_EQ(client.services.opened.size(), 1u);
-    EXPECT_EQ(client.services.opened[0], form.settings().AppDir + "/data/help.htm");
-    EXPECT_TRUE(platform::fileExists(client.services.opened[0])) << "the help page ships beside the program";
+    ASSERT_EQ(client.services.helpShown.size(), 1u);
+    EXPECT_EQ(client.services.helpShown[0], form.settings().AppDir + "/data/help.htm");
+    EXPECT_EQ(client.services.helpFrom[0], &form);
+    EXPECT_TRUE(client.services.opened.empty()) << "no outside program for help";
+    EXPECT_TRUE(platform::fileExists(client.services.helpShown[0])) << "the help page ships beside the program";
     EXPECT_TRUE(platform::fileExists(form.settings().AppDir + "/data/more.htm"));
     EXPECT_TRUE(client.prompter.calls.empty());
 }

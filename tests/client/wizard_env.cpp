@@ -65,6 +65,11 @@ bool ScriptedWizardServices::openFolder(const std::string& path) {
     return foldersOpen;
 }
 
+void ScriptedWizardServices::showHelp(QWidget* from, const std::string& path) {
+    helpShown.push_back(path);
+    helpFrom.push_back(from);
+}
+
 WizardClient::WizardClient(ClientMachine&) {
     zentclient::FormSeams seams;
     seams.services = &shellServices;

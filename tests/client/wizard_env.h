@@ -38,6 +38,7 @@ public:
     void popup(QMenu& menu, const QPoint& at) override;
     void openDocument(const std::string& path) override;
     bool openFolder(const std::string& path) override;
+    void showHelp(QWidget* from, const std::string& path) override;
     void beep() override { ++beeps; }
 
     std::deque<std::optional<std::string>> inputs;        // answers of the input box (cancel once empty)
@@ -58,6 +59,8 @@ public:
     std::vector<std::string> opened;
     std::vector<std::string> openedFolders;
     bool foldersOpen = true;   // what the desktop answers openFolder
+    std::vector<std::string> helpShown;   // the help pages asked for
+    std::vector<QWidget*> helpFrom;       // and the windows they were asked from
     int beeps = 0;
 };
 

@@ -77,9 +77,11 @@ TEST(WizardWindow, TheQueueHandsItTheFirstDueJobOnTopUntilTheUserActs) {
     EXPECT_TRUE(wizard.isVisible());
     EXPECT_EQ(hides.count, 0);
     EXPECT_EQ(wizard.pos(), at);
-    EXPECT_THAT(client.services.opened, ElementsAre(client.form().settings().AppDir + "/data/help.htm"));
+    EXPECT_THAT(client.services.helpShown, ElementsAre(client.form().settings().AppDir + "/data/help.htm"));
     wizard.BitBtnMoreClick();
-    EXPECT_EQ(client.services.opened.back(), client.form().settings().AppDir + "/data/more.htm");
+    EXPECT_EQ(client.services.helpShown.back(), client.form().settings().AppDir + "/data/more.htm");
+    EXPECT_THAT(client.services.helpFrom, ElementsAre(&wizard, &wizard)) << "help shows above the wizard";
+    EXPECT_TRUE(client.services.opened.empty()) << "no outside program for help";
 
     // Later closes it; the next due job comes, with its copies.
     wizard.LaterItemClick(laterEntry(wizard, "After 5 minutes"));

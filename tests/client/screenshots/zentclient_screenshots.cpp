@@ -18,6 +18,7 @@
 #include "render/tpreviewavi.h"
 #include "render/tzoomform.h"
 #include "htmlpage/thtmlpage.h"
+#include "help/thelpform.h"
 #include "archive/tarchiform.h"
 #include "prefs/tprefform.h"
 #include "status/tstatusform.h"
@@ -550,6 +551,29 @@ int main(int argc, char** argv) {
     form.showNormal();
     form.resize(1180, 300);
     pictures.window(form, "main-window.png");
+
+    // A right click on a row: the File menu's job actions and Delete. The
+    // menu is a window of its own: the screen shows both.
+    {
+        const QRect cell = form.ListView1->visualItemRect(form.ListView1->item(0, 1));
+        emit form.ListView1->customContextMenuRequested(cell.center());
+        settle(400);
+        const QPixmap screen =
+            QGuiApplication::primaryScreen()->grabWindow(0, form.x(), form.y(), form.width(), form.height());
+        if (!screen.save(pictures.path("main-window-job-menu.png"), "PNG")) pictures.fail("cannot save the job menu");
+        form.JobPopupMenu->hide();
+    }
+
+    // Help, in the client's own window.
+    form.Help2->trigger();
+    if (zentclient::HelpForm && zentclient::HelpForm->WebBrowser1) {
+        zentclient::HelpForm->resize(760, 560);
+        waitForPage(*zentclient::HelpForm->WebBrowser1);
+        pictures.window(*zentclient::HelpForm, "help-window.png");
+        zentclient::HelpForm->hide();
+    } else {
+        pictures.fail("Help showed no help window");
+    }
 
     auto& about = *zentclient::AboutForm;
     about.show();
