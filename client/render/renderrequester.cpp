@@ -47,6 +47,10 @@ bool RenderRequester::start(const std::string& commandLine, const zentcore::Rend
     pages_ = pages;
     done_ = std::move(done);
     pagesReady_ = std::move(pagesReady);
+    // The processor first: the busy window (its animation read the first
+    // time) is made while it starts.
+    thread_ = std::make_unique<zentcore::RenderThread>(commandLine, handle_, message);
+    thread_->resume();
     TPreviewAvi& busy = busyWindow();
     busy.setProgress(pages_ > 0 ? zentcore::PagesReadyText(0, pages_) : std::string());
     busy.ButtonCancel->setEnabled(true);
@@ -59,8 +63,6 @@ bool RenderRequester::start(const std::string& commandLine, const zentcore::Rend
         busy.activateWindow();
         busy.ButtonCancel->setFocus();
     }
-    thread_ = std::make_unique<zentcore::RenderThread>(commandLine, handle_, message);
-    thread_->resume();
     progress_->start();
     return true;
 }

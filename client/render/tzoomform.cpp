@@ -158,13 +158,13 @@ void TZoomForm::startRendering() {
     pages_.reset();
     pages_ = std::make_unique<zentcore::PreviewPages>(prefix_, std::string(zentcore::kPreviewExtension),
                                                       job_->Pages, again, [this] { pagesChanged(); });
-    page_ = QImage();
-    pageShown_ = 0;
-    showPage(UpDown1->value());
     render_->start(
         zentcore::BuildRenderCommandLine(request, mayWriteMachine_), request, job_->Pages,
         zentcore::kPreviewReadyMessage, [this](RenderRequester::Outcome outcome) { processorEnded(outcome); },
         [this] { return pages_ ? pages_->rendered() : 0; });
+    page_ = QImage();
+    pageShown_ = 0;
+    showPage(UpDown1->value());
     showCount();
 }
 

@@ -24,6 +24,9 @@ void TZoomForm::showPage(int page) {
             if (loadPage(page)) {
                 applyZoom();
                 if (job_) job_->Previewed = true;
+            } else {
+                // Not the page before under this one's number; tried again when pages change.
+                showPlaceholder({});
             }
             break;
         case zentcore::PreviewPages::State::Coming:

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,8 @@ protected:
         PreviewTest::SetUp();
         makeJob(kLongJob);
         ASSERT_TRUE(prepare());
+        // As the wizard and the archive show it: every other window blocked.
+        zoom.setWindowModality(Qt::ApplicationModal);
     }
     // Pages the processor finished, as the count says while it runs: "3 / 37…".
     int countedWhileRunning() const {
@@ -129,15 +132,25 @@ TEST_F(PreviewProgress, EscapeCancelsTheProcessorAndTheRenderedPagesStayViewable
 }
 
 TEST_F(PreviewProgress, TheBusyWindowsCancelAndItsEscapeEndTheProcessorAtOnce) {
-    zoom.show();
-    ASSERT_TRUE(waitUntil([&] { return zoom.pageShown() == 1; }));
-    QTest::keyClick(&busy(), Qt::Key_Escape);
-    EXPECT_FALSE(busy().ButtonCancel->isEnabled()) << "asked once";
-    ASSERT_TRUE(waitUntil([&] { return !zoom.rendering(); }, 2000)) << "the processor is not left to finish";
-    EXPECT_FALSE(testenv::processorRunsOn(zoom.pagePrefix()));
-    EXPECT_LT(zoom.pageFiles()->rendered(), kLongJob);
-    EXPECT_EQ(zoom.pageShown(), 1);
-    zoom.close();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Escape in the busy window" : "a click on Cancel");
+        ASSERT_TRUE(prepare());
+        zoom.show();
+        ASSERT_TRUE(waitUntil([&] { return zoom.pageShown() == 1; }));
+        // Through the window system, where a modal window blocks the others.
+        QWindow* window = busy().windowHandle();
+        ASSERT_NE(window, nullptr);
+        if (byKey) QTest::keyClick(window, Qt::Key_Escape);
+        else
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              busy().ButtonCancel->mapTo(&busy(), busy().ButtonCancel->rect().center()));
+        EXPECT_FALSE(busy().ButtonCancel->isEnabled()) << "asked once";
+        ASSERT_TRUE(waitUntil([&] { return !zoom.rendering(); }, 2000)) << "the processor is not left to finish";
+        EXPECT_FALSE(testenv::processorRunsOn(zoom.pagePrefix()));
+        EXPECT_LT(zoom.pageFiles()->rendered(), kLongJob);
+        EXPECT_EQ(zoom.pageShown(), 1);
+        zoom.close();
+    }
 }
 
 TEST_F(PreviewProgress, ClosingWhileTheProcessorRunsLeavesNoProcessAndNoPageFile) {

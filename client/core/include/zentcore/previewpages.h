@@ -6,10 +6,11 @@
 // Pages are taken in as the processor closes their files, on a thread of
 // their own, so a page far from the one shown is gone right after it is
 // written, however busy the user-interface thread is. The bound on disk at
-// any moment: the pages of the window around the one shown (at most the
-// budget, or three pages when three are larger), the newest page the
-// processor finished, and the one file each of the two processors (the
-// document's run and a rendering again) is writing.
+// any moment, whatever the document's length: the pages of the window around
+// the one shown (at most the budget, or three pages when three are larger),
+// the newest page the processor finished, and for each of the two processors
+// (the document's run, a rendering again) the page it closed a moment ago
+// and the one it is writing.
 #pragma once
 
 #include <zplatform/messaging.h>
