@@ -7,7 +7,6 @@
 #include <zentcore/settings.h>
 #include <zplatform/prompter.h>
 
-#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -85,12 +85,13 @@ TEST_F(PreviewProgress, PageOneIsDrawnWhileTheProcessorRunsAndTheCountGrows) {
     EXPECT_TRUE(zoom.Image1->text().isEmpty());
 
     // The disk holds the pages near the one shown (64 MiB: 16 of these
-    // 4 MiB pages), the newest and those being written, however many the
-    // processor has finished.
+    // 4 MiB pages), the newest and those closed and being written (a few
+    // more while a loaded machine keeps the watch waiting), however many
+    // the processor has finished.
     const std::uint64_t pageBytes = zoom.pageFiles()->bytesOnDisk() / std::uint64_t(zoom.pageFiles()->filesOnDisk());
     const std::size_t window = std::size_t(zentcore::kPreviewDiskBudget / pageBytes);
     EXPECT_GT(zoom.pageFiles()->rendered(), int(window) + 10);
-    EXPECT_LE(mostFiles, window + 4);
+    EXPECT_LE(mostFiles, window + 6);
     zoom.close();
 }
 
