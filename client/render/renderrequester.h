@@ -55,6 +55,8 @@ public:
     void cancel();
     // Ends the processor and waits for it, here and now; done never runs.
     void abandon();
+    // Says the pages ready now, rather than at the next look.
+    void showProgress();
     // Whether the last run ended by itself, not stopped at a limit: then the
     // pages it left are all the document has.
     bool complete() const { return complete_; }
@@ -63,7 +65,6 @@ public:
 
 private:
     void completed(const platform::Message& message);
-    void showProgress();
     void finishBusy();
     void placeBusy();
 

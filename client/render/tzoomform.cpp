@@ -171,6 +171,7 @@ void TZoomForm::startRendering() {
 void TZoomForm::pagesChanged() {
     if (!pages_) return;
     showCount();
+    render_->showProgress();
     const int wanted = UpDown1->value();
     if (pageShown_ != wanted) showPage(wanted);
 }
