@@ -77,6 +77,11 @@ PY
 # The invoice already has its printer and session: it waits to be sent.
 printf 'Printer=laser\r\nServer=127.0.0.1:20202\r\nSessionId=1001\r\n' >>"$work/jobs/ztp_3.txt"
 
+# A long job of real pages, outside the queue, for the preview while it renders.
+mkdir -p "$work/long"
+/usr/bin/python3 "$root/bench/make_pages.py" 120 >"$work/long/annual.ztp"
+export ZENTROPE_PICTURE_LONG_JOB=$work/long/annual.ztp
+
 # The demo print server the first job goes to.
 start_demo_server "$build/bin"
 

@@ -1,24 +1,20 @@
 #include "render/tzoomform.h"
 
-#include <zentcore/jobfiles.h>
-
-#include "render/renderrequester.h"
-
 #include <zentcore/application.h>
-#include <zentcore/pageborders.h>
+#include <zentcore/jobfiles.h>
+#include <zentcore/previewpages.h>
 #include <zentcore/renderthread.h>
+#include <zentcore/settings.h>
 #include <zplatform/prompter.h>
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace zentclient {
@@ -38,15 +34,17 @@ TZoomForm::TZoomForm(QWidget* parent, std::string appDir, ShowWindow showBusy)
     : QDialog(parent), appDir_(std::move(appDir)) {
     setObjectName("ZoomForm");
     setWindowTitle("Preview");
-    render_ = std::make_unique<RenderRequester>(this, appDir_, std::move(showBusy));
+    render_ = std::make_unique<RenderRequester>(this, appDir_, std::move(showBusy), RenderRequester::Owner::Usable);
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setWidgetResizable(false);
     Image1 = new QLabel;
     Image1->setObjectName("Image1");
+    Image1->setAlignment(Qt::AlignCenter);
     ScrollBox1->setWidget(Image1);
-    // The viewport's own resize: by then the area's new size is known.
+    // The viewport's own resize: by then the area's new size is known. Its
+    // wheel events too, before the area scrolls.
     ScrollBox1->viewport()->installEventFilter(this);
 
     auto* pageLabel = new QLabel("Page", this);
@@ -82,9 +80,19 @@ TZoomForm::TZoomForm(QWidget* parent, std::string appDir, ShowWindow showBusy)
     layout->addLayout(bar);
     layout->addWidget(ScrollBox1, 1);
     resize(720, 800);
+
+    // The page keys turn pages wherever the focus is: the spin box and the
+    // scroll area would take them for themselves.
+    for (QWidget* w : std::initializer_list<QWidget*>{UpDown1, UpDown1->findChild<QLineEdit*>(), ScrollBox1,
+                                                      RadioButton1, RadioButton2, RadioButton3, RadioButton4,
+                                                      RadioButton5})
+        if (w) w->installEventFilter(this);
 }
 
-TZoomForm::~TZoomForm() { render_.reset(); }
+TZoomForm::~TZoomForm() {
+    render_->abandon();
+    pages_.reset();
+}
 
 bool TZoomForm::rendering() const { return render_->running(); }
 
@@ -110,6 +118,9 @@ bool TZoomForm::Prepare(zentcore::TQueuedJob& job, const std::string& workDir,
     const auto processor = zentcore::ResolveProcessorPath(locate, mayWriteMachine);
     if (!processor) return false;
     processor_ = *processor;
+    // The zoom mode the user chose last.
+    QRadioButton* const modes[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5};
+    modes[zentcore::StoredPreviewZoom() - 1]->setChecked(true);
     renderPending_ = true;
     return true;
 }
@@ -123,9 +134,6 @@ void TZoomForm::showEvent(QShowEvent* event) {
 }
 
 void TZoomForm::startRendering() {
-    page_ = QImage();
-    Image1->clear();
-    Image1->resize(0, 0);
     zentcore::RenderRequest request;
     request.processor = processor_;
     request.colour = job_->Color != 0;
@@ -133,122 +141,92 @@ void TZoomForm::startRendering() {
     request.pagePrefix = prefix_;
     request.input = zentcore::FilesOf(*job_, workDir_).ztp();
     request.pages = job_->Pages;
-    render_->start(zentcore::BuildRenderCommandLine(request, mayWriteMachine_), request, job_->Pages,
-                   zentcore::kPreviewReadyMessage, [this](RenderRequester::Outcome outcome) {
-                       if (outcome == RenderRequester::Outcome::Finished) imagesReady();
-                   });
+    // The screen's own pixels: sharp text at "1:1" where a pixel of the
+    // desktop is more than one of the screen.
+    pixelRatio_ = devicePixelRatioF();
+    request.pixelRatio = pixelRatio_;
+    const bool mayWrite = mayWriteMachine_;
+    auto again = [request, mayWrite](int first, int last, const std::string& prefix) {
+        zentcore::RenderRequest range = request;
+        range.firstPage = first;
+        range.pages = last;
+        range.pagePrefix = prefix;
+        return zentcore::BuildRenderCommandLine(range, mayWrite);
+    };
+    // The watch is on before the processor starts: no page goes unseen.
+    pages_.reset();
+    pages_ = std::make_unique<zentcore::PreviewPages>(prefix_, std::string(zentcore::kPreviewExtension),
+                                                      job_->Pages, again, [this] { pagesChanged(); });
+    render_->start(
+        zentcore::BuildRenderCommandLine(request, mayWriteMachine_), request, job_->Pages,
+        zentcore::kPreviewReadyMessage, [this](RenderRequester::Outcome outcome) { processorEnded(outcome); },
+        [this] { return pages_ ? pages_->rendered() : 0; });
+    page_ = QImage();
+    pageShown_ = 0;
+    showPage(UpDown1->value());
+    showCount();
 }
 
-void TZoomForm::imagesReady() {
-    RadioButton1->setChecked(true);
+// A page arrived or went, or one rendered again is there.
+void TZoomForm::pagesChanged() {
+    if (!pages_) return;
+    showCount();
+    render_->showProgress();
+    const int wanted = UpDown1->value();
+    if (pageShown_ != wanted) showPage(wanted);
+}
+
+void TZoomForm::processorEnded(RenderRequester::Outcome outcome) {
+    if (!pages_ || !job_) return;
+    pages_->processorEnded();
+    const int rendered = pages_->rendered();
     // The pages there are, whatever the document claimed.
-    if (job_ && render_->complete() &&
-        zentcore::CorrectRenderedPages(
-            *job_, zentcore::PagesReady(prefix_, zentcore::kPreviewExtension, job_->Pages, true), workDir_)) {
-        const QSignalBlocker quiet(UpDown1);
-        UpDown1->setMaximum(job_->Pages);
-        StaticText1->setText(QString("1/%1").arg(job_->Pages));
+    if (outcome == RenderRequester::Outcome::Finished && render_->complete())
+        zentcore::CorrectRenderedPages(*job_, rendered, workDir_);
+    if (rendered > 0) {
+        // Past the new end, the selector moves to the last page and shows it.
+        UpDown1->setMaximum(rendered);
     }
-    // No page 1 (the processor failed): the window stays, empty.
-    if (!loadPage(1)) return;
-    applyZoom();
-    if (job_) job_->Previewed = true;
+    showCount();
+    if (pageShown_ != UpDown1->value()) showPage(UpDown1->value());
 }
 
-bool TZoomForm::loadPage(int page) {
-    QImage image;
-    if (!image.load(QString::fromStdString(zentcore::PageFile(prefix_, page, zentcore::kPreviewExtension)))) {
-        return false;
-    }
-    image = image.convertToFormat(QImage::Format_RGB32);
-    if (const auto b = job_ ? zentcore::ComputePageBorders(image.width(), image.height(), job_->PageGeometry)
-                            : std::nullopt) {
-        QPainter painter(&image);
-        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
-        painter.drawLine(QLineF(b->x1, 0, b->x1, b->lineEndY));
-        painter.drawLine(QLineF(b->x2, 0, b->x2, b->lineEndY));
-        painter.drawLine(QLineF(0, b->y1, b->lineEndX, b->y1));
-        painter.drawLine(QLineF(0, b->y2, b->lineEndX, b->y2));
-    }
-    page_ = image;
-    Image1->setPixmap(QPixmap::fromImage(page_));
-    return true;
+// "3 / 37…" while the processor runs (the pages it has finished so far),
+// then "3/120".
+void TZoomForm::showCount() {
+    const int page = UpDown1->value();
+    if (rendering() && pages_) StaticText1->setText(QString("%1 / %2…").arg(page).arg(pages_->rendered()));
+    else StaticText1->setText(QString("%1/%2").arg(page).arg(UpDown1->maximum()));
 }
 
 void TZoomForm::UpDown1Click() {
-    if (!job_ || rendering()) return;
-    const int page = UpDown1->value();
-    if (loadPage(page)) {
-        // The zoom mode is not applied again: a stretched image keeps its size.
-        if (!Image1->hasScaledContents()) Image1->resize(page_.size());
-    }
-    StaticText1->setText(QString("%1/%2").arg(page).arg(job_->Pages));
-    ScrollBox1->horizontalScrollBar()->setValue(0);
-    ScrollBox1->verticalScrollBar()->setValue(0);
+    if (!job_) return;
+    showPage(UpDown1->value());
+    showCount();
 }
 
-void TZoomForm::RadioButtonClick() { applyZoom(); }
-
-void TZoomForm::applyZoom() {
-    const int w = page_.width(), h = page_.height();
-    if (RadioButton1->isChecked()) {
-        Image1->setScaledContents(false);
-        Image1->resize(page_.size());
-    } else if (RadioButton2->isChecked() || RadioButton3->isChecked()) {
-        const int n = RadioButton2->isChecked() ? 2 : 4;
-        Image1->setScaledContents(true);
-        Image1->resize(w / n, h / n);
-    } else if (RadioButton4->isChecked()) {
-        fitWidth();
-    } else if (RadioButton5->isChecked()) {
-        fitHeight();
-    }
+void TZoomForm::RadioButtonClick() {
+    zentcore::StorePreviewZoom(zoomMode());
+    applyZoom();
 }
 
-void TZoomForm::fitWidth() {
-    if (page_.width() == 0 || page_.height() == 0) return;
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox1);
-    int w = ScrollBox1->viewport()->width() + (ScrollBox1->verticalScrollBar()->isVisible() ? bar : 0);
-    const int h = ScrollBox1->viewport()->height() + (ScrollBox1->horizontalScrollBar()->isVisible() ? bar : 0);
-    const double r = double(page_.width()) / double(page_.height());
-    int height = int(w / r);
-    // Taller than the area: a vertical bar will appear and take its width.
-    if (height > h) {
-        w -= bar;
-        height = int(w / r);
+void TZoomForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && rendering()) {
+        render_->cancel();
+        return;
     }
-    Image1->setScaledContents(true);
-    Image1->resize(w, height);
-}
-
-void TZoomForm::fitHeight() {
-    if (page_.width() == 0 || page_.height() == 0) return;
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox1);
-    const int h = ScrollBox1->viewport()->height() + (ScrollBox1->horizontalScrollBar()->isVisible() ? bar : 0);
-    const double r = double(page_.width()) / double(page_.height());
-    Image1->setScaledContents(true);
-    Image1->resize(int(h * r), h);
-}
-
-bool TZoomForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Resize) {
-        if (RadioButton4->isChecked()) fitWidth();
-        else if (RadioButton5->isChecked()) fitHeight();
-    }
-    return QDialog::eventFilter(watched, event);
+    QDialog::keyPressEvent(event);
 }
 
 void TZoomForm::done(int result) {
-    // Closing while the processor runs ends it; its pages go with it.
-    if (rendering()) render_->cancel();
-    deletePages();
+    // Closing while the processor runs ends it (here and now, so it writes
+    // nothing more); its pages go with it.
+    render_->abandon();
+    pages_.reset();
     page_ = QImage();
+    pageShown_ = 0;
     Image1->clear();
     QDialog::done(result);
-}
-
-void TZoomForm::deletePages() {
-    if (!prefix_.empty()) zentcore::DeletePageFiles(prefix_, zentcore::kPreviewExtension);
 }
 
 }  // namespace zentclient

@@ -1,10 +1,7 @@
 // The preview window with the real processor: pages, borders, zoom modes,
 // Close; and the wizard's Pre&view button.
-#include "sample_jobs.h"
+#include "preview_env.h"
 #include "wizard_env.h"
-
-#include "render/tzoomform.h"
-#include "shell/qtmessaging.h"
 
 #include <zentcore/pageborders.h>
 #include <zentcore/settings.h>
@@ -27,41 +24,9 @@ namespace {
 using zentclient::TZoomForm;
 using ::testing::ElementsAre;
 
-// A job of its own in a working directory, previewed with the real processor.
-class Preview : public ::testing::Test {
+class Preview : public clienttest::PreviewTest {
 protected:
-    void SetUp() override {
-        platform::RegKey::openOrCreate(platform::Hive::LocalMachine, zentcore::kClientKey)
-            ->writeString("PSProcessor", "/usr/bin/gs");
-    }
-    void makeJob(int pages, int color = 1) {
-        job.BaseName = "ztp_1";
-        job.Pages = pages;
-        job.Color = color;
-        testenv::writeFile(machine.dir().file("ztp_1.ztp"), testenv::pagedPostScript(pages == 0 ? 2 : pages));
-    }
-    bool prepare() {
-        return zoom.Prepare(job, machine.dir().path(), [this] {
-            ++locatorCalls;
-            return std::optional<std::string>();
-        }, true);
-    }
-    // Shows the window and waits for the rendering to end.
-    bool showAndRender() {
-        zoom.show();
-        return clienttest::waitUntil([&] { return !zoom.rendering(); });
-    }
-    std::string pageFile(int k) const { return zentcore::PageFile(zoom.pagePrefix(), k, ".bmp"); }
     bool dotted(int x, int y) const { return zoom.page().pixelColor(x, y) == Qt::black; }
-
-    testenv::IsolatedMachine machine;
-    zentclient::QtMessagePump pump;   // the render thread's message reaches the window
-    platform::ScriptedPrompter prompter;
-    platform::ScopedPrompter scoped{prompter};
-    zentcore::TQueuedJob job;
-    int locatorCalls = 0;
-    std::vector<QString> busyTitles;
-    TZoomForm zoom{nullptr, testenv::binDir(), [this](QDialog& busy) { busyTitles.push_back(busy.windowTitle()); }};
 };
 
 TEST_F(Preview, ShowsEachPageAndCloseDeletesThem) {

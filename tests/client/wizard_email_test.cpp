@@ -1,14 +1,20 @@
 // The wizard's e-mail page with the real processor and a stand-in
 // xdg-email on PATH that records its arguments.
+#include "processes.h"
 #include "sample_jobs.h"
 #include "wizard_env.h"
+
+#include "render/tpreviewavi.h"
 
 #include <zentcore/emailexport.h>
 #include <zentcore/render.h>
 #include <zplatform/system.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -214,6 +220,41 @@ TEST_F(WizardEmail, NoPagesNothingIsMailedAndTheJobStays) {
     EXPECT_EQ(client->messages().back().rfind("W:No mail program took the pages: ", 0), 0u);
     EXPECT_EQ(client->wizard().currentJob(), job);
     EXPECT_FALSE(platform::fileExists(pageFile(1, ".png")));
+}
+
+class WizardEmailLong : public WizardEmail {
+protected:
+    WizardEmailLong() : WizardEmail(1, 3000) {}
+};
+
+TEST_F(WizardEmailLong, EscapeInTheBusyWindowEndsTheProcessorAtOnceAndNothingIsMailed) {
+    ASSERT_NE(job, nullptr);
+    zentclient::TPreviewAvi* busy = nullptr;
+    client->services.onModeless = [&](QDialog& dialog) {
+        busy = qobject_cast<zentclient::TPreviewAvi*>(&dialog);
+        dialog.show();
+    };
+    client->wizard().PageControl1->setCurrentWidget(client->wizard().TabSheetEmail);
+    client->wizard().BitBtnGoEClick();
+    ASSERT_TRUE(client->wizard().rendering());
+    ASSERT_NE(busy, nullptr);
+    const std::string prefix = *zentcore::UserTempDirectory() + "/ztp_1_";
+    ASSERT_TRUE(clienttest::waitUntil([&] { return platform::fileExists(pageFile(3, ".png")); }));
+    EXPECT_TRUE(testenv::processorRunsOn(prefix));
+    // The wizard waits, disabled: the keyboard is the busy window's.
+    EXPECT_FALSE(client->wizard().isEnabled());
+    ASSERT_TRUE(clienttest::waitUntil([&] { return QApplication::activeWindow() == busy; }));
+    EXPECT_EQ(busy->focusWidget(), busy->ButtonCancel);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(clienttest::waitUntil([&] { return !client->wizard().rendering(); }, 2000))
+        << "the processor is not left to finish";
+    EXPECT_FALSE(testenv::processorRunsOn(prefix));
+    EXPECT_FALSE(platform::fileExists(pageFile(1, ".png")));
+    EXPECT_FALSE(platform::fileExists(record())) << "nothing was mailed";
+    EXPECT_TRUE(client->messages().empty());
+    EXPECT_FALSE(busy->isVisible());
+    EXPECT_TRUE(client->wizard().isEnabled());
+    EXPECT_EQ(client->wizard().currentJob(), job) << "a cancelled e-mail keeps the job";
 }
 
 }  // namespace

@@ -91,6 +91,41 @@ TEST(RenderOptions, CommandLinesForPreviewAndImages) {
     EXPECT_EQ(args.back(), "/home/a/in put.ps");
 }
 
+// Rendering a few pages again, and a preview for a screen of more pixels
+// than the desktop's.
+TEST(RenderOptions, APageRangeAndTheScreensPixelRatio) {
+    testenv::IsolatedMachine m;
+    zentcore::RenderRequest r;
+    r.processor = "/usr/bin/gs";
+    r.pagePrefix = "/tmp/p/ztp_1_r3_";
+    r.input = "/tmp/in.ps";
+    r.firstPage = 40;
+    r.pages = 55;
+    r.pixelRatio = 2;
+    EXPECT_EQ(zentcore::BuildRenderCommandLine(r, false),
+              "\"/usr/bin/gs\" -dSAFER -dFirstPage=40 -dLastPage=55 -dNOPAUSE -dBATCH -sDEVICE=bmp16m -dDOINTERPOLATE  "
+              "-dCOLORSCREEN  -r120  -dTextAlphaBits=4 -dGraphicsAlphaBits=2  -r240 "
+              "-sOutputFile=\"/tmp/p/ztp_1_r3_%d.bmp\" \"/tmp/in.ps\"");
+
+    const struct {
+        const char* options;
+        double ratio;
+        const char* added;
+    } rows[] = {
+        {" -sDEVICE=bmp16m -r120 ", 1, ""},                 // the desktop's own pixels: nothing
+        {" -sDEVICE=bmp16m -r120 ", 0.5, ""},               // never coarser than asked
+        {" -sDEVICE=bmp16m -r120 ", 1.5, " -r180"},
+        {" -r100 -sDEVICE=bmp16m -r150 ", 2, " -r300"},     // the last one counts
+        {" -r120x96 ", 2, " -r240x192"},
+        {" -r72.5 ", 2, " -r145"},
+        {" -sDEVICE=bmp16m ", 2, " -r144"},                 // the processor's own 72
+        {" -sOutputFile=-r300 -dX ", 2, " -r144"},          // not an option of its own
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(zentcore::ScaledResolutionOption(row.options, row.ratio), row.added)
+            << row.options << " x " << row.ratio;
+}
+
 TEST(RenderOptions, StoredTemplatesAndWhenTheBuiltInOneIsStored) {
     testenv::IsolatedMachine m;
     // %device% in a stored preview template is the administrator's text, used as it is.

@@ -1,6 +1,7 @@
 // Hostile documents against the real processor: whatever a document does,
 // a rendering stays within its limits, writes no page past the job's, and
 // leaves no process behind.
+#include "processes.h"
 #include "test_env.h"
 
 #include <zentcore/settings.h>
@@ -42,15 +43,6 @@ struct HostileMachine : testenv::IsolatedMachine {
     std::string out = dir().file("out");
 };
 
-// Whether a processor runs with this file among its arguments.
-bool processorRunsOn(const std::string& file) {
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        const std::string cmdline = testenv::readFile(entry.path().string() + "/cmdline");
-        if (cmdline.rfind("/usr/bin/gs", 0) == 0 && cmdline.find(file) != std::string::npos) return true;
-    }
-    return false;
-}
-
 TEST(HostileDocuments, ARenderingStaysWithinItsLimits) {
     const struct {
         const char* name;
@@ -76,7 +68,7 @@ TEST(HostileDocuments, ARenderingStaysWithinItsLimits) {
         if (*c.says) {
             EXPECT_THAT(r.err, HasSubstr(c.says));
         }
-        EXPECT_FALSE(processorRunsOn(ps));
+        EXPECT_FALSE(testenv::processorRunsOn(ps));
     }
 }
 
@@ -101,12 +93,13 @@ TEST(HostileDocuments, AKilledRenderingLeavesNoProcessor) {
               "--out", (m.out + "/p").c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    for (int i = 0; i < 100 && !processorRunsOn(ps); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(processorRunsOn(ps));
+    for (int i = 0; i < 100 && !testenv::processorRunsOn(ps); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(testenv::processorRunsOn(ps));
     kill(pid, SIGKILL);   // as a killed client: nothing of it runs its clean-up
     waitpid(pid, nullptr, 0);
     bool gone = false;
-    for (int i = 0; i < 100 && !(gone = !processorRunsOn(ps)); ++i)
+    for (int i = 0; i < 100 && !(gone = !testenv::processorRunsOn(ps)); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(gone);
 }

@@ -10,9 +10,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace zentcore {
 
@@ -36,14 +40,54 @@ std::string outputPattern(std::string_view prefix, std::string_view extension) {
 
 }  // namespace
 
+namespace {
+
+// The resolution of one "-r" option: "120", "120x96"; nullopt when the text
+// after -r is no number.
+std::optional<std::pair<double, double>> parseResolution(std::string_view text) {
+    auto number = [&text]() -> std::optional<double> {
+        // Not strtod: the desktop's language may write the point as a comma.
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                                  std::chars_format::fixed);
+        if (error != std::errc() || !(value > 0)) return std::nullopt;
+        text.remove_prefix(std::size_t(end - text.data()));
+        return value;
+    };
+    const auto x = number();
+    if (!x) return std::nullopt;
+    if (text.empty() || text.front() != 'x') return std::pair{*x, *x};
+    text.remove_prefix(1);
+    const auto y = number();
+    return std::pair{*x, y ? *y : *x};
+}
+
+}  // namespace
+
+std::string ScaledResolutionOption(std::string_view options, double ratio) {
+    if (!(ratio > 1)) return {};
+    std::pair<double, double> resolution{72, 72};
+    for (std::size_t at = options.find("-r"); at != std::string_view::npos; at = options.find("-r", at + 2)) {
+        if (at > 0 && options[at - 1] != ' ' && options[at - 1] != '\t') continue;
+        if (const auto r = parseResolution(options.substr(at + 2))) resolution = *r;
+    }
+    const long x = std::lround(resolution.first * ratio), y = std::lround(resolution.second * ratio);
+    return " -r" + std::to_string(x) + (x == y ? std::string() : "x" + std::to_string(y));
+}
+
 std::string BuildRenderCommandLine(const RenderRequest& request, bool mayWriteMachine) {
     std::string line = platform::quoteArgument(request.processor);
     // Before the options a template may set: no file access beyond the job
     // and its output, and no page past the job's.
     const int lastPage = request.pages > 0 && request.pages < kMaxRenderPages ? request.pages : kMaxRenderPages;
-    line += " -dSAFER -dLastPage=" + std::to_string(lastPage);
+    line += " -dSAFER";
+    if (request.firstPage > 1) line += " -dFirstPage=" + std::to_string(std::min(request.firstPage, lastPage));
+    line += " -dLastPage=" + std::to_string(lastPage);
     if (request.use == RenderUse::Preview) {
-        AppendOptionTemplate(line, request.colour, request.use, mayWriteMachine);
+        std::string options;
+        AppendOptionTemplate(options, request.colour, request.use, mayWriteMachine);
+        line += options;
+        line += ScaledResolutionOption(options, request.pixelRatio);
     } else {
         std::string options;
         AppendOptionTemplate(options, request.colour, request.use, mayWriteMachine);

@@ -12,4 +12,16 @@ bool NotificationsEnabled() {
     return !value || *value != 0;
 }
 
+int StoredPreviewZoom() {
+    const auto key = platform::RegKey::openReadOnly(platform::Hive::CurrentUser, kClientKey);
+    const auto value = key ? key->readDword("PreviewZoom") : std::nullopt;
+    return value && *value >= 1 && *value <= std::uint32_t(kPreviewZoomModes) ? int(*value) : 1;
+}
+
+bool StorePreviewZoom(int mode) {
+    if (mode < 1 || mode > kPreviewZoomModes) return false;
+    auto key = platform::RegKey::openOrCreate(platform::Hive::CurrentUser, kClientKey);
+    return key && key->writeDword("PreviewZoom", std::uint32_t(mode));
+}
+
 }  // namespace zentcore

@@ -8,9 +8,10 @@
 // notifications of a delivered, a held and an exported job and the rows of a
 // waiting and a held one with their reasons; then a job with real pages on
 // the wizard's e-mail and HTML pages, the busy window, and its preview fitted
-// to the width with a printer's borders; last the messages that tell what
-// went wrong, each in its box. Run by scripts/screenshots.sh, which prepares
-// the machine, the display and the server.
+// to the width with a printer's borders; a long job's preview while the
+// processor still renders it; last the messages that tell what went wrong,
+// each in its box. Run by scripts/screenshots.sh, which prepares the machine,
+// the display and the server.
 //
 //   zentclient_screenshots OUTPUT_DIR SERVER_ADDRESS
 #include "archive/archivepreview.h"
@@ -50,6 +51,7 @@
 #include <QTabWidget>
 #include <QEventLoop>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -281,6 +283,40 @@ zentcore::TQueuedJob* queuedJob(zentclient::TForm1& form, const std::string& doc
     for (std::size_t i = 0; i < form.JobQueue.size(); ++i)
         if (form.JobQueue.at(i).DocName == docName) return &form.JobQueue.at(i);
     return nullptr;
+}
+
+// A long job's preview (ZENTROPE_PICTURE_LONG_JOB, a PostScript file of 120
+// pages) with page 1 shown while the processor goes on, the busy window in
+// its corner.
+void longPreviewPicture(const std::string& file, zentclient::TUserForm& wizard, Pictures& pictures) {
+    zentcore::TQueuedJob job;
+    const std::size_t slash = file.rfind('/');
+    job.BaseName = file.substr(slash + 1, file.rfind('.') - slash - 1);
+    job.DocName = "Annual figures";
+    job.Pages = 120;
+    job.Color = 1;
+    auto& preview = wizard.previewWindow();
+    if (!preview.Prepare(job, file.substr(0, slash), {}, false)) {
+        pictures.fail("the long preview could not be prepared");
+        return;
+    }
+    preview.resize(640, 720);
+    preview.show();
+    if (!waitFor([&] { return preview.pageShown() == 1; }, 20000) || !preview.rendering()) {
+        pictures.fail("the long preview showed no page while rendering");
+        preview.close();
+        return;
+    }
+    settle(300);
+    // The preview and, over it, the busy window (a window of its own).
+    QPixmap picture = preview.grab();
+    zentclient::TPreviewAvi& busy = preview.renderer().busyWindow();
+    if (busy.isVisible()) {
+        QPainter painter(&picture);
+        painter.drawPixmap(busy.frameGeometry().topLeft() - preview.frameGeometry().topLeft(), busy.grab());
+    }
+    if (!picture.save(pictures.path("preview-while-rendering.png"), "PNG")) pictures.fail("cannot write the picture");
+    preview.close();
 }
 
 // The first job's delivery as the desktop tells it (where the screen has a
@@ -665,6 +701,8 @@ int main(int argc, char** argv) {
 
     for (std::size_t i = 0; i < form.JobQueue.size(); ++i)
         if (form.JobQueue.at(i).DocName == "Price list") renderingPictures(windows.userForm(), form.JobQueue.at(i), pictures);
+    if (const char* longJob = std::getenv("ZENTROPE_PICTURE_LONG_JOB"))
+        longPreviewPicture(longJob, windows.userForm(), pictures);
 
     messagePictures(archive, server, pictures);
 

@@ -56,6 +56,13 @@ struct RenderRequest {
     std::string pagePrefix;                  // page k goes to pagePrefix + k + extension
     std::string input;                       // the PostScript file
     int pages = 0;                           // the job's pages: no page past them is written
+    // Only pages firstPage..pages of the document, written as pages 1, 2, ...
+    // of pagePrefix (rendering a few pages again); 0 or 1: from the start.
+    int firstPage = 0;
+    // Preview: device pixels per pixel of the screen it is for; above 1 the
+    // template's resolution is multiplied by it, so a page at "1:1" is as
+    // large as ever and as sharp as the screen.
+    double pixelRatio = 1;
 };
 // A rendering never writes more pages than this, whatever the job claims.
 inline constexpr int kMaxRenderPages = 10000;
@@ -79,11 +86,15 @@ ProcessorLimits StoredProcessorLimits();
 std::string_view PageExtension(const RenderRequest& request);
 // The one command line: processor, the safety options (-dSAFER, whatever
 // the processor's own default, and -dLastPage with the job's pages, at most
-// kMaxRenderPages), then the described options, -sOutputFile="prefix%d.ext"
-// and "input". Every path is quoted so that splitting gives it back
-// unchanged, and a '%' in the prefix is doubled so the processor writes it
-// as it is.
+// kMaxRenderPages; -dFirstPage for a range), then the described options, a
+// resolution for the pixel ratio, -sOutputFile="prefix%d.ext" and "input".
+// Every path is quoted so that splitting gives it back unchanged, and a '%'
+// in the prefix is doubled so the processor writes it as it is.
 std::string BuildRenderCommandLine(const RenderRequest& request, bool mayWriteMachine);
+// " -rN" (or " -rXxY") with the last resolution the options set (the
+// processor's 72 when none) multiplied by ratio and rounded; empty when the
+// ratio is not above 1. Later options win, so appending it overrides.
+std::string ScaledResolutionOption(std::string_view options, double ratio);
 
 // The path of page `page` (from 1).
 std::string PageFile(std::string_view prefix, int page, std::string_view extension);

@@ -93,6 +93,13 @@ bool SaveRequestAddresses(const std::vector<std::string>& addresses);
 // waiting jobs: the user key's DWORD "Notifications" (absent: on).
 bool NotificationsEnabled();
 
+// The preview's zoom mode the user chose last, kept for the next preview:
+// the user key's DWORD "PreviewZoom", 1 ("1:1") to 5 ("F/height"); absent
+// or anything else gives 1.
+inline constexpr int kPreviewZoomModes = 5;
+int StoredPreviewZoom();
+bool StorePreviewZoom(int mode);
+
 // The stored form of an administrator password: for every byte c of the
 // trimmed text, (c - 32) * 3 + 1 in lower-case hexadecimal.
 std::string EncodeAdminPassword(std::string_view password);
