@@ -8,6 +8,7 @@
 #include "render/tzoomform.h"
 
 #include <zentcore/clientlog.h>
+#include <zentcore/jobcolour.h>
 #include <zentcore/settings.h>
 #include <zplatform/registry.h>
 
@@ -236,6 +237,9 @@ void TUserForm::takeJob(zentcore::TQueuedJob& job) {
     showFor(&job);
     activateWindow();
     raise();
+    // Its colour is found out while the user looks at it, if its arrival
+    // did not start that already.
+    zentcore::StartColourDetection(job, context_.settings.JobDir, zentcore::DetectionStart::Now);
 }
 
 void TUserForm::showFor(zentcore::TQueuedJob* job) {

@@ -7,6 +7,7 @@
 
 #include <zcodec/utilities.h>
 #include <zentcore/application.h>
+#include <zentcore/jobcolour.h>
 #include <zentcore/printercheck.h>
 #include <zplatform/prompter.h>
 
@@ -36,6 +37,7 @@ void TUserForm::BitBtnPreviewClick() {
                 .toStdString());
         if (!typed.empty() && typed != zentcore::kLocalExportEntry) {
             if (const auto address = zentcore::SplitPrinterAddress(typed, false)) {
+                zentcore::SettleJobColour(job);
                 const auto check =
                     zentcore::CheckPrinter({job.Pages, job.Copies, job.Papersize, job.Color}, *address, handle_);
                 if (check.passed) {

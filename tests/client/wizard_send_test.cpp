@@ -21,6 +21,8 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -49,12 +51,15 @@ const char kConfig[] = R"({
 })";
 
 const std::string kData = "%!PS-Adobe-3.0\n(hello) show showpage\n";
+// Pages the processor renders: a black square, or a green one.
+const std::string kGreyData = "%!PS-Adobe-3.0\n0 setgray 72 72 100 100 rectfill showpage\n";
+const std::string kColourData = "%!PS-Adobe-3.0\n0 0.6 0 setrgbcolor 72 72 100 100 rectfill showpage\n";
 
 class WizardSend : public ::testing::Test {
 protected:
     // Queues one job and lets the queue hand it to the wizard.
-    zentcore::TQueuedJob& start(const std::string& description) {
-        machine.writeJob("ztp_1", description, kData);
+    zentcore::TQueuedJob& start(const std::string& description, const std::string& data = kData) {
+        machine.writeJob("ztp_1", description, data);
         client = std::make_unique<WizardClient>(machine);
         zentcore::TQueuedJob* job = client->pass();
         EXPECT_NE(job, nullptr);
@@ -74,7 +79,8 @@ protected:
 
 struct CheckCase {
     const char* printer;
-    int pages, copies, color;
+    int pages, copies, color;   // color as the description states it
+    bool colourPages;           // what the document's pages hold
     bool answerYes;
     const char* message;   // the one message shown ("" none)
     bool sent;
@@ -86,7 +92,7 @@ class PrinterCheck : public WizardSend, public ::testing::WithParamInterface<Che
 
 TEST_P(PrinterCheck, ShowsOneMessageAndKeepsTheJobIdleUnlessItPasses) {
     const CheckCase& c = GetParam();
-    auto& job = start(JobDescription("Report", c.pages, c.copies, 9, c.color));
+    auto& job = start(JobDescription("Report", c.pages, c.copies, 9, c.color), c.colourPages ? kColourData : kGreyData);
     const std::string before = description();
     client->prompter.answer(c.answerYes);
     go(at(c.printer));
@@ -99,9 +105,17 @@ TEST_P(PrinterCheck, ShowsOneMessageAndKeepsTheJobIdleUnlessItPasses) {
     }
     if (c.sent) {
         EXPECT_EQ(job.SessionId, 258) << "read from the answer's bytes 00 00 01 02";
-        EXPECT_NE(job.SendThread, nullptr);
+        ASSERT_NE(job.SendThread, nullptr);
         EXPECT_FALSE(wizard.isVisible());
         EXPECT_EQ(wizard.currentJob(), nullptr);
+        // What the pages hold goes into the description and to the server.
+        const int colour = c.colourPages ? (c.color != 0 ? c.color : 1) : 0;
+        EXPECT_THAT(description(), HasSubstr("\r\nColor=" + std::to_string(colour) + "\r\n"));
+        std::vector<std::string> fields;
+        std::stringstream data(job.SendThread->Data);
+        for (std::string f; std::getline(data, f, '\x04');) fields.push_back(f);
+        ASSERT_GE(fields.size(), 6u);
+        EXPECT_EQ(fields[5], std::to_string(colour));
         job.SendThread->waitFor();
     } else {
         EXPECT_EQ(job.SessionId, 0);
@@ -121,17 +135,20 @@ const std::string kPaperMismatch = "W:Requested paper size (" + zentcore::PaperS
 
 INSTANTIATE_TEST_SUITE_P(
     Wizard, PrinterCheck,
-    ::testing::Values(CheckCase{"laser", 5, 2, 0, false, "", true},
-                      CheckCase{"laser", 11, 1, 0, false, "W:Requested job pages exceed printer's maximum.", false},
-                      CheckCase{"nosuch", 1, 1, 0, false, "W:Printer does not exist or does not respond!", false},
-                      CheckCase{"offline", 1, 1, 0, false, "W:Printer is not available!", false},
-                      CheckCase{"letter", 1, 1, 0, false, kPaperMismatch.c_str(), false},
-                      CheckCase{"mono", 1, 1, 2, false, "Q:Printer does not support colour! Continue?", false},
-                      CheckCase{"mono", 1, 1, 2, true, "Q:Printer does not support colour! Continue?", true}),
+    ::testing::Values(CheckCase{"laser", 5, 2, 0, false, false, "", true},
+                      CheckCase{"laser", 11, 1, 0, false, false, "W:Requested job pages exceed printer's maximum.", false},
+                      CheckCase{"nosuch", 1, 1, 0, false, false, "W:Printer does not exist or does not respond!", false},
+                      CheckCase{"offline", 1, 1, 0, false, false, "W:Printer is not available!", false},
+                      CheckCase{"letter", 1, 1, 0, false, false, kPaperMismatch.c_str(), false},
+                      // The print system states colour for every job: grey
+                      // pages are what counts, and no question is asked.
+                      CheckCase{"mono", 1, 1, 1, false, false, "", true},
+                      CheckCase{"mono", 1, 1, 1, true, false, "Q:Printer does not support colour! Continue?", false},
+                      CheckCase{"mono", 1, 1, 0, true, true, "Q:Printer does not support colour! Continue?", true}),
     [](const ::testing::TestParamInfo<CheckCase>& info) {
         const CheckCase& c = info.param;
         return std::string(c.printer) + "_" + std::to_string(c.pages) + "x" + std::to_string(c.copies) +
-               (c.color ? (c.answerYes ? "_colourYes" : "_colourNo") : "");
+               (c.color ? "_statedColour" : "") + (c.colourPages ? (c.answerYes ? "_colourYes" : "_colourNo") : "");
     });
 
 TEST_F(WizardSend, AnOldClientHearsOnlyTheVersionMessage) {
