@@ -118,26 +118,35 @@ TEST_F(PrintSystem, OnlyAColourModeTheUserChoseIsNotedBesideTheJob) {
     testenv::writeFile(machine.dir().file("report.ps"), testenv::pagedPostScript(1));
     const struct {
         const char* what;
-        const char* printerDefault;   // the administrator's ColorModel default, or the description's own
+        bool printerDefault;   // grey made the printer's default, or the description's own colour
         std::vector<std::string> options;
         int color;
         bool noted;
     } cases[] = {
-        {"nothing chosen", nullptr, {}, 1, false},
-        {"Grayscale", nullptr, {"-o", "ColorModel=Gray"}, 0, true},
-        {"monochrome", nullptr, {"-o", "print-color-mode=monochrome"}, 0, true},
-        {"Color", nullptr, {"-o", "ColorModel=RGB"}, 1, false},
-        {"grey by default, nothing chosen", "Gray", {}, 0, false},
-        {"grey by default, Color", "Gray", {"-o", "ColorModel=RGB"}, 1, true},
-        {"grey by default, color mode", "Gray", {"-o", "print-color-mode=color"}, 1, true},
+        {"nothing chosen", false, {}, 1, false},
+        {"Grayscale", false, {"-o", "ColorModel=Gray"}, 0, true},
+        {"monochrome", false, {"-o", "print-color-mode=monochrome"}, 0, true},
+        {"Color", false, {"-o", "ColorModel=RGB"}, 1, false},
+        {"grey by default, nothing chosen", true, {}, 0, false},
+        {"grey by default, Color", true, {"-o", "ColorModel=RGB"}, 1, true},
+        {"grey by default, color mode", true, {"-o", "print-color-mode=color"}, 1, true},
     };
     int n = 0;
+    bool greyDefault = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ++n;
-        const auto admin = testenv::run(
-            {"lpadmin", "-p", "Zentrope", "-o", std::string("ColorModel=") + (c.printerDefault ? c.printerDefault : "RGB")});
-        ASSERT_EQ(admin.exitCode, 0) << admin.err;
+        if (c.printerDefault && !greyDefault) {
+            // The administrator makes grey the printer's default; the print
+            // system takes a moment before its jobs get it.
+            const auto admin = testenv::run({"lpadmin", "-p", "Zentrope", "-o", "ColorModel=Gray"});
+            ASSERT_EQ(admin.exitCode, 0) << admin.err;
+            ASSERT_TRUE(testenv::waitUntil([] {
+                return testenv::run({"lpoptions", "-p", "Zentrope"}).out.find("print-color-mode=monochrome") !=
+                       std::string::npos;
+            }));
+            greyDefault = true;
+        }
         std::vector<std::string> lp = {"lp", "-d", "Zentrope"};
         lp.insert(lp.end(), c.options.begin(), c.options.end());
         lp.push_back(machine.dir().file("report.ps"));
