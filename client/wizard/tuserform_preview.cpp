@@ -37,7 +37,7 @@ void TUserForm::BitBtnPreviewClick() {
                 .toStdString());
         if (!typed.empty() && typed != zentcore::kLocalExportEntry) {
             if (const auto address = zentcore::SplitPrinterAddress(typed, false)) {
-                zentcore::SettleJobColour(job);
+                zentcore::SettleJobColour(job, zentcore::kColourWaitLimit, [this] { return ending(); });
                 const auto check =
                     zentcore::CheckPrinter({job.Pages, job.Copies, job.Papersize, job.Color}, *address, handle_);
                 if (check.passed) {

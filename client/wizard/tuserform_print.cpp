@@ -77,7 +77,7 @@ void TUserForm::sendJob(const zentcore::PrinterAddress& address, const std::stri
     queue.ListChanged = true;
     // The colour question follows what the pages hold: a detection still
     // running gets a few seconds more.
-    zentcore::SettleJobColour(job);
+    zentcore::SettleJobColour(job, zentcore::kColourWaitLimit, [this] { return ending(); });
     if (ending()) {
         job.Busy = false;
         queue.ListChanged = true;
@@ -156,7 +156,8 @@ void TUserForm::localExport() {
     if (!target || ending()) return;
     const std::string& workDir = context_.settings.JobDir;
     // The package carries the description: with the colour its pages have.
-    if (zentcore::SettleJobColour(*job_)) zentcore::WriteJobDescription(*job_, workDir);
+    if (zentcore::SettleJobColour(*job_, zentcore::kColourWaitLimit, [this] { return ending(); }))
+        zentcore::WriteJobDescription(*job_, workDir);
     if (ending()) return;
     zentcore::FinishCompression(*job_, workDir);
     const ExportResult exported = WriteLocalExport(*job_, workDir, *target);

@@ -4,6 +4,7 @@
 #include "wizard_env.h"
 
 #include "reference_server.h"
+#include "sample_jobs.h"
 
 #include "auth/tselauth.h"
 #include "htmlpage/thtmlpage.h"
@@ -150,6 +151,20 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(c.printer) + "_" + std::to_string(c.pages) + "x" + std::to_string(c.copies) +
                (c.color ? "_statedColour" : "") + (c.colourPages ? (c.answerYes ? "_colourYes" : "_colourNo") : "");
     });
+
+// A GO soon after the job's arrival waits for the finding still running:
+// these grey pages are stated colour, as the print system states every job.
+TEST_F(WizardSend, GoWaitsForTheColourOfThePagesStillBeingFoundOut) {
+    auto& job = start(JobDescription("Report", 2000, 1, 9, 1), testenv::pagedPostScript(2000));
+    ASSERT_NE(job.ColourThread, nullptr);
+    EXPECT_FALSE(job.ColourThread->finished()) << "two thousand pages take the processor a while";
+    client->prompter.answer(false);
+    go(at("mono"));
+    EXPECT_THAT(client->messages(), ElementsAre());
+    EXPECT_EQ(job.Color, 0);
+    ASSERT_NE(job.SendThread, nullptr);
+    job.SendThread->waitFor();
+}
 
 TEST_F(WizardSend, AnOldClientHearsOnlyTheVersionMessage) {
     testenv::ReferenceServer strict(R"({"min_client_version": 9999, "printers": [{"name": "laser"}]})");

@@ -54,9 +54,10 @@ void StartColourDetection(TQueuedJob& job, const std::string& workDir, Detection
     }
 }
 
-bool SettleJobColour(TQueuedJob& job, std::chrono::milliseconds limit) {
+bool SettleJobColour(TQueuedJob& job, std::chrono::milliseconds limit, const std::function<bool()>& giveUp) {
     if (!job.ColourThread) return false;
-    for (auto waited = std::chrono::milliseconds(0); !job.ColourThread->finished() && waited < limit;
+    for (auto waited = std::chrono::milliseconds(0);
+         !job.ColourThread->finished() && waited < limit && !(giveUp && giveUp());
          waited += std::chrono::milliseconds(kWaitStepMs)) {
         platform::processPendingMessages();
         job.ColourThread->waitFor(kWaitStepMs);

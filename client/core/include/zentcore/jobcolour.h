@@ -9,6 +9,7 @@
 #include <zentcore/queuedjob.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace zentcore {
@@ -34,12 +35,13 @@ inline constexpr int kMaxArrivalDetections = 8;
 // goes on with the job's stated Color.
 inline constexpr std::chrono::milliseconds kColourWaitLimit{10000};
 
-// Waits up to limit for the job's detection (the UI keeps running), then
-// ends it. What it found sets Color: 0 for grey pages, and for pages in
+// Waits up to limit for the job's detection (the UI keeps running; a wait
+// that giveUp ends, such as the client's Exit, ends there), then ends it. What it found sets Color: 0 for grey pages, and for pages in
 // colour 1 where it said 0 (another colour code the port side gave stays);
 // no finding (it failed or took too long) keeps the stated value. Only the
 // record changes: whoever needs the description to say it writes it. True
 // when Color changed.
-bool SettleJobColour(TQueuedJob& job, std::chrono::milliseconds limit = kColourWaitLimit);
+bool SettleJobColour(TQueuedJob& job, std::chrono::milliseconds limit = kColourWaitLimit,
+                     const std::function<bool()>& giveUp = {});
 
 }  // namespace zentcore
