@@ -10,6 +10,7 @@
 
 #include <zentcore/clientlog.h>
 #include <zentcore/printeraddress.h>
+#include <zentcore/jobcolour.h>
 #include <zentcore/settings.h>
 #include <zentcore/switchedoff.h>
 #include <zplatform/registry.h>
@@ -246,6 +247,9 @@ void TUserForm::takeJob(zentcore::TQueuedJob& job) {
     zentcore::ClientLog("wizard shows " + job.BaseName);
     showFor(&job);
     BringToAttention(*this);
+    // Its colour is found out while the user looks at it, if its arrival
+    // did not start that already.
+    zentcore::StartColourDetection(job, context_.settings.JobDir, zentcore::DetectionStart::Now);
 }
 
 void TUserForm::showFor(zentcore::TQueuedJob* job) {

@@ -7,6 +7,7 @@
 
 #include <zcodec/utilities.h>
 #include <zentcore/application.h>
+#include <zentcore/jobcolour.h>
 #include <zentcore/printercheck.h>
 #include <zentcore/targetdevice.h>
 #include <zplatform/prompter.h>
@@ -44,6 +45,7 @@ void TUserForm::BitBtnPreviewClick() {
                     // asked. Printing such a job is still refused by the check.
                     question = kNoPaperSizeQuestion;
                 } else {
+                    zentcore::SettleJobColour(job, zentcore::kColourWaitLimit, [this] { return ending(); });
                     const auto check =
                         zentcore::CheckPrinter({job.Pages, job.Copies, job.Papersize, job.Color}, *address, handle_);
                     if (check.passed) {

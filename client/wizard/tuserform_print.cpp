@@ -12,6 +12,7 @@
 #include <zentcore/application.h>
 #include <zentcore/authdialogue.h>
 #include <zentcore/htmlpage.h>
+#include <zentcore/jobcolour.h>
 #include <zentcore/jobfiles.h>
 #include <zentcore/printercheck.h>
 #include <zentcore/serverrequest.h>
@@ -74,6 +75,14 @@ void TUserForm::sendJob(const zentcore::PrinterAddress& address, const std::stri
     setGoControlsEnabled(false);
     job.Busy = true;
     queue.ListChanged = true;
+    // The colour question follows what the pages hold: a detection still
+    // running gets a few seconds more.
+    zentcore::SettleJobColour(job, zentcore::kColourWaitLimit, [this] { return ending(); });
+    if (ending()) {
+        job.Busy = false;
+        queue.ListChanged = true;
+        return stayOpen();
+    }
     const auto check = zentcore::CheckPrinter({job.Pages, job.Copies, job.Papersize, job.Color}, address, handle_);
     // After Exit nothing more is asked or sent: the job is asked for again
     // at the next start.
@@ -146,6 +155,10 @@ void TUserForm::localExport() {
     const auto target = services_->chooseExportFile(this);
     if (!target || ending()) return;
     const std::string& workDir = context_.settings.JobDir;
+    // The package carries the description: with the colour its pages have.
+    if (zentcore::SettleJobColour(*job_, zentcore::kColourWaitLimit, [this] { return ending(); }))
+        zentcore::WriteJobDescription(*job_, workDir);
+    if (ending()) return;
     zentcore::FinishCompression(*job_, workDir);
     const ExportResult exported = WriteLocalExport(*job_, workDir, *target);
     if (!exported.ok()) {

@@ -52,10 +52,21 @@ void notifyClient(uid_t user, const std::string& dataFileName, std::string& erro
 // is told only once a number was free, as the hand-off always did.
 Fd openSource(const std::string& path) { return Fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)); }
 
+// The note of the user's choices, or none: a note that an earlier job of the
+// same number left behind must not speak for this one.
+bool writeChoices(const JobFiles& files, const JobChoices& choices) {
+    const std::string text = JobChoicesText(choices);
+    if (text.empty()) {
+        ::unlink(files.note().c_str());
+        return true;
+    }
+    return platform::replaceFileAtomically(files.note(), text, JobFiles::kFileMode);
+}
+
 // Writes the pair into dir with the caller's own rights: the files are the
 // caller's from their first moment.
-bool submitToDirectory(const Fd& source, const ZTP_JOBDATA& job, const std::string& dir, std::string& errorText,
-                       std::string& baseName) {
+bool submitToDirectory(const Fd& source, const ZTP_JOBDATA& job, const std::string& dir, const JobChoices& choices,
+                       std::string& errorText, std::string& baseName) {
     // No directory is no place to write (and never the root by accident).
     if (dir.empty()) {
         errorText = "Failed to write-open ZTP file!";
@@ -73,6 +84,7 @@ bool submitToDirectory(const Fd& source, const ZTP_JOBDATA& job, const std::stri
     // Whatever goes wrong from here on, no half job is left for the client.
     auto fail = [&](const std::string& text) {
         out.close();
+        ::unlink(files.note().c_str());
         ::unlink(files.ztp().c_str());
         errorText = text;
         return false;
@@ -86,6 +98,8 @@ bool submitToDirectory(const Fd& source, const ZTP_JOBDATA& job, const std::stri
     if (::fsync(out.get()) != 0 || !out.close())
         return fail("Failed to update ZTP file: " + platform::errorText(errno));
 
+    // The note is in place before the description announces the job.
+    if (!writeChoices(files, choices)) return fail("Failed to write-open TXT file");
     // Renamed into place complete, so a scan of the directory never reads half of it.
     if (!platform::replaceFileAtomically(files.txt(), detail::JobDescriptionText(job), JobFiles::kFileMode))
         return fail("Failed to write-open TXT file");
@@ -95,7 +109,7 @@ bool submitToDirectory(const Fd& source, const ZTP_JOBDATA& job, const std::stri
 }
 
 bool submitToClient(const std::string& sourcePath, const ZTP_JOBDATA* job, const std::optional<JobOwner>& given,
-                    std::string& errorText, std::string& baseName) {
+                    const JobChoices& choices, std::string& errorText, std::string& baseName) {
     if (!job) {
         errorText = "No job description given";
         return false;
@@ -129,7 +143,7 @@ bool submitToClient(const std::string& sourcePath, const ZTP_JOBDATA* job, const
                                               ": " + why;
             return;
         }
-        handedOff = submitToDirectory(source, *job, *jobDir, errorText, baseName);
+        handedOff = submitToDirectory(source, *job, *jobDir, choices, errorText, baseName);
         error = errno;
         if (handedOff) notifyClient(owner.uid, JobFiles(*jobDir, baseName).name(".ztp"), errorText);
     });
@@ -149,18 +163,18 @@ bool SubmitFileToNetClient(const std::string& source, const ZTP_JOBDATA* job, st
 }
 
 bool SubmitFileToDirectory(const std::string& source, const ZTP_JOBDATA& job, const std::string& dir,
-                           std::string& errorText, std::string& baseName) {
-    return submitToDirectory(openSource(source), job, dir, errorText, baseName);
+                           std::string& errorText, std::string& baseName, const JobChoices& choices) {
+    return submitToDirectory(openSource(source), job, dir, choices, errorText, baseName);
 }
 
 bool SubmitFileToNetClient(const std::string& source, const ZTP_JOBDATA* job, std::string& errorText,
                            std::string& baseName) {
-    return submitToClient(source, job, std::nullopt, errorText, baseName);
+    return submitToClient(source, job, std::nullopt, {}, errorText, baseName);
 }
 
 bool SubmitFileToNetClient(const std::string& source, const ZTP_JOBDATA* job, JobOwner owner,
-                           std::string& errorText, std::string& baseName) {
-    return submitToClient(source, job, owner, errorText, baseName);
+                           std::string& errorText, std::string& baseName, const JobChoices& choices) {
+    return submitToClient(source, job, owner, choices, errorText, baseName);
 }
 
 }  // namespace encdec

@@ -62,7 +62,7 @@ std::optional<std::string> JobFiles::baseNameOfDescription(std::string_view file
 
 namespace {
 
-// A description or packed file's name that no rename can replace (a
+// A description, packed or note file's name that no rename can replace (a
 // directory) would fail the job after its data was written: such a number
 // is passed over, so nothing under one name stops every later job.
 bool nameBlocked(const std::string& path) {
@@ -82,7 +82,7 @@ std::optional<JobFiles::Created> JobFiles::createNew(const std::string& dir) {
         platform::UniqueFd fd(::open(files.ztp().c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
         if (!fd.ok() && errno != EEXIST) return std::nullopt;
         if (!fd.ok()) continue;
-        if (nameBlocked(files.txt()) || nameBlocked(files.gz())) {
+        if (nameBlocked(files.txt()) || nameBlocked(files.gz()) || nameBlocked(files.note())) {
             ::unlink(files.ztp().c_str());
             continue;
         }

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 
 extern char** environ;
 
@@ -37,6 +38,25 @@ std::string executableFor(const std::string& name) {
     return {};
 }
 
+// The caller's environment with the entries of changes in place of the
+// same names; the strings outlive the vector of pointers exec takes.
+std::vector<char*> environmentWith(const std::vector<std::string>& changes) {
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        const auto replaced = [&](const std::string& change) {
+            const auto eq = change.find('=');
+            return eq != std::string::npos && entry.size() > eq && entry.compare(0, eq + 1, change, 0, eq + 1) == 0;
+        };
+        bool kept = true;
+        for (const std::string& c : changes) kept = kept && !replaced(c);
+        if (kept) env.push_back(*e);
+    }
+    for (const std::string& c : changes) env.push_back(const_cast<char*>(c.c_str()));
+    env.push_back(nullptr);
+    return env;
+}
+
 void limit(int resource, std::uint64_t value, std::uint64_t grace = 0) {
     if (value == 0) return;
     const rlimit bound{rlim_t(value), rlim_t(value + grace)};
@@ -45,8 +65,8 @@ void limit(int resource, std::uint64_t value, std::uint64_t grace = 0) {
 
 // In the child, between fork and exec: system calls only (other threads of
 // the parent may have held any lock at the fork).
-[[noreturn]] void becomeChild(const char* program, char* const* argv, const ChildLimits& limits, pid_t parent,
-                              int devNull, int output, int report) {
+[[noreturn]] void becomeChild(const char* program, char* const* argv, char* const* envp, const ChildLimits& limits,
+                              pid_t parent, int devNull, int output, int errors, int report) {
     ::setpgid(0, 0);
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent) ::_exit(127);   // the starter ended before the line above
@@ -60,8 +80,8 @@ void limit(int resource, std::uint64_t value, std::uint64_t grace = 0) {
     for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGXFSZ, SIGXCPU}) ::signal(sig, SIG_DFL);
     ::dup2(devNull, 0);
     ::dup2(output >= 0 ? output : devNull, 1);
-    ::dup2(output >= 0 ? output : devNull, 2);
-    ::execve(program, argv, environ);
+    ::dup2(errors >= 0 ? errors : devNull, 2);
+    ::execve(program, argv, envp);
     const int error = errno;
     (void)!::write(report, &error, sizeof error);
     ::_exit(127);
@@ -79,10 +99,15 @@ ChildProcess::~ChildProcess() {
 }
 
 int ChildProcess::start(const std::vector<std::string>& argv, const Limits& limits, int output) {
+    return start(argv, limits, ChildSetup{output, output, {}});
+}
+
+int ChildProcess::start(const std::vector<std::string>& argv, const Limits& limits, const ChildSetup& setup) {
     if (argv.empty() || argv.front().empty()) return EINVAL;
     const std::string program = executableFor(argv.front());
     if (program.empty()) return ENOENT;
     std::vector<char*> args = detail::SpawnArgs(argv);
+    std::vector<char*> env = environmentWith(setup.environment);
     const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     if (devNull < 0) return errno;
     int report[2];
@@ -100,7 +125,9 @@ int ChildProcess::start(const std::vector<std::string>& argv, const Limits& limi
     }
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
-    if (pid == 0) becomeChild(program.c_str(), args.data(), limits, parent, devNull, output, report[1]);
+    if (pid == 0)
+        becomeChild(program.c_str(), args.data(), env.data(), limits, parent, devNull, setup.output, setup.errors,
+                    report[1]);
     const int forkError = errno;
     ::close(devNull);
     ::close(report[1]);

@@ -24,6 +24,8 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,9 @@ const char kConfig[] = R"({
 })";
 
 const std::string kData = "%!PS-Adobe-3.0\n(hello) show showpage\n";
+// Pages the processor renders: a black square, or a green one.
+const std::string kGreyData = "%!PS-Adobe-3.0\n0 setgray 72 72 100 100 rectfill showpage\n";
+const std::string kColourData = "%!PS-Adobe-3.0\n0 0.6 0 setrgbcolor 72 72 100 100 rectfill showpage\n";
 
 class WizardSend : public ::testing::Test {
 protected:
@@ -77,7 +82,8 @@ protected:
 
 struct CheckCase {
     const char* printer;
-    int pages, copies, color;
+    int pages, copies, color;   // color as the description states it
+    bool colourPages;           // what the document's pages hold
     bool answerYes;
     const char* message;   // the one message shown ("" none)
     bool sent;
@@ -89,7 +95,7 @@ class PrinterCheck : public WizardSend, public ::testing::WithParamInterface<Che
 
 TEST_P(PrinterCheck, ShowsOneMessageAndKeepsTheJobIdleUnlessItPasses) {
     const CheckCase& c = GetParam();
-    auto& job = start(JobDescription("Report", c.pages, c.copies, 9, c.color));
+    auto& job = start(JobDescription("Report", c.pages, c.copies, 9, c.color), c.colourPages ? kColourData : kGreyData);
     const std::string before = description();
     client->prompter.answer(c.answerYes);
     go(at(c.printer));
@@ -102,9 +108,17 @@ TEST_P(PrinterCheck, ShowsOneMessageAndKeepsTheJobIdleUnlessItPasses) {
     }
     if (c.sent) {
         EXPECT_EQ(job.SessionId, 258) << "read from the answer's bytes 00 00 01 02";
-        EXPECT_NE(job.SendThread, nullptr);
+        ASSERT_NE(job.SendThread, nullptr);
         EXPECT_FALSE(wizard.isVisible());
         EXPECT_EQ(wizard.currentJob(), nullptr);
+        // What the pages hold goes into the description and to the server.
+        const int colour = c.colourPages ? (c.color != 0 ? c.color : 1) : 0;
+        EXPECT_THAT(description(), HasSubstr("\r\nColor=" + std::to_string(colour) + "\r\n"));
+        std::vector<std::string> fields;
+        std::stringstream data(job.SendThread->Data);
+        for (std::string f; std::getline(data, f, '\x04');) fields.push_back(f);
+        ASSERT_GE(fields.size(), 6u);
+        EXPECT_EQ(fields[5], std::to_string(colour));
         job.SendThread->waitFor();
     } else {
         EXPECT_EQ(job.SessionId, 0);
@@ -124,17 +138,34 @@ const std::string kPaperMismatch = "W:Requested paper size (" + zentcore::PaperS
 
 INSTANTIATE_TEST_SUITE_P(
     Wizard, PrinterCheck,
-    ::testing::Values(CheckCase{"laser", 5, 2, 0, false, "", true},
-                      CheckCase{"laser", 11, 1, 0, false, "W:Requested job pages exceed printer's maximum.", false},
-                      CheckCase{"offline", 1, 1, 0, false, "W:Printer is not available!", false},
-                      CheckCase{"letter", 1, 1, 0, false, kPaperMismatch.c_str(), false},
-                      CheckCase{"mono", 1, 1, 2, false, "Q:Printer does not support colour! Continue?", false},
-                      CheckCase{"mono", 1, 1, 2, true, "Q:Printer does not support colour! Continue?", true}),
+    ::testing::Values(CheckCase{"laser", 5, 2, 0, false, false, "", true},
+                      CheckCase{"laser", 11, 1, 0, false, false, "W:Requested job pages exceed printer's maximum.", false},
+                      CheckCase{"offline", 1, 1, 0, false, false, "W:Printer is not available!", false},
+                      CheckCase{"letter", 1, 1, 0, false, false, kPaperMismatch.c_str(), false},
+                      // The print system states colour for every job: grey
+                      // pages are what counts, and no question is asked.
+                      CheckCase{"mono", 1, 1, 1, false, false, "", true},
+                      CheckCase{"mono", 1, 1, 1, true, false, "Q:Printer does not support colour! Continue?", false},
+                      CheckCase{"mono", 1, 1, 0, true, true, "Q:Printer does not support colour! Continue?", true}),
     [](const ::testing::TestParamInfo<CheckCase>& info) {
         const CheckCase& c = info.param;
         return std::string(c.printer) + "_" + std::to_string(c.pages) + "x" + std::to_string(c.copies) +
-               (c.color ? (c.answerYes ? "_colourYes" : "_colourNo") : "");
+               (c.color ? "_statedColour" : "") + (c.colourPages ? (c.answerYes ? "_colourYes" : "_colourNo") : "");
     });
+
+// A GO soon after the job's arrival waits for the finding still running:
+// these grey pages are stated colour, as the print system states every job.
+TEST_F(WizardSend, GoWaitsForTheColourOfThePagesStillBeingFoundOut) {
+    auto& job = start(JobDescription("Report", 2000, 1, 9, 1), testenv::pagedPostScript(2000));
+    ASSERT_NE(job.ColourThread, nullptr);
+    EXPECT_FALSE(job.ColourThread->finished()) << "two thousand pages take the processor a while";
+    client->prompter.answer(false);
+    go(at("mono"));
+    EXPECT_THAT(client->messages(), ElementsAre());
+    EXPECT_EQ(job.Color, 0);
+    ASSERT_NE(job.SendThread, nullptr);
+    job.SendThread->waitFor();
+}
 
 TEST_F(WizardSend, AnOldClientHearsOnlyTheVersionMessage) {
     testenv::ReferenceServer strict(R"({"min_client_version": 9999, "printers": [{"name": "laser"}]})");

@@ -154,6 +154,32 @@ INSTANTIATE_TEST_SUITE_P(
                  [](WizardClient& c) { c.form().Exit1Click(); }, false}),
     [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
 
+// GO first waits for the finding of whether the pages use colour; Exit ends
+// that wait at once, and GO asks nothing more.
+TEST(WizardColourWait, ExitWhileTheColourIsFoundOutEndsGoThere) {
+    ClientMachine machine;
+    testenv::ReferenceServer server(configDelaying("NEWSESSION"));
+    // A document the processor never finishes: the finding takes its time.
+    machine.writeJob("ztp_1", JobDescription("Report", 1, 1, 9, 1), "%!PS\n{ } loop\n");
+    WizardClient client(machine);
+    zentcore::TQueuedJob* job = client.pass();
+    ASSERT_NE(job, nullptr);
+    ASSERT_NE(job->ColourThread, nullptr);
+    const std::string before = testenv::readFile(machine.workDir + "/ztp_1.txt");
+    auto& wizard = client.wizard();
+    PostedAction posted([&] { return !wizard.BitBtnNext->isEnabled(); }, [&] { client.form().Exit1Click(); });
+    client.type("laser@" + server.address());
+    const auto t0 = std::chrono::steady_clock::now();
+    wizard.BitBtnNextClick();
+    ASSERT_TRUE(posted.ran);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5)) << "not the whole wait";
+    EXPECT_EQ(requests(server, "ASKPRN"), 0);
+    EXPECT_FALSE(job->Busy);
+    EXPECT_EQ(job->Color, 1);
+    EXPECT_EQ(testenv::readFile(machine.workDir + "/ztp_1.txt"), before);
+    EXPECT_THAT(client.messages(), ElementsAre());
+}
+
 // The printer queries wait the same way: GO and Cancel wait for the answer,
 // and the list is shown once it came.
 TEST(WizardQueryWait, GoAndCancelWaitForThePrinterList) {

@@ -339,7 +339,7 @@ TEST_F(Handoff, RefusesAWorkingDirectoryOthersMayReplaceEntriesOf) {
 }
 
 TEST_F(Handoff, ANameHeldByADirectoryPassesItsNumberOverInsteadOfFailingEveryJob) {
-    for (const std::string name : {"ztp_1.txt", "ztp_1.gz"}) {
+    for (const std::string name : {"ztp_1.txt", "ztp_1.gz", "ztp_1.note"}) {
         SCOPED_TRACE(name);
         fs::remove_all(jobs);
         fs::create_directories(job(name));
@@ -350,6 +350,54 @@ TEST_F(Handoff, ANameHeldByADirectoryPassesItsNumberOverInsteadOfFailingEveryJob
             EXPECT_EQ(base, expected);
         }
         EXPECT_FALSE(fs::exists(job("ztp_1.ztp")));
+    }
+}
+
+// The user's own choice of colour or grey is noted beside the job, never in
+// its description (servers read that as it stands); a note that an earlier
+// job of the same number left does not speak for the new one.
+TEST_F(Handoff, AChoiceIsNotedBesideTheJobAndAStaleNoteGoes) {
+    const ZTP_JOBDATA j = fixedJob();
+    std::string error, base;
+    encdec::JobChoices chosen;
+    chosen.colourChosen = true;
+    ASSERT_TRUE(SubmitFileToNetClient(source, &j, {::geteuid(), ::getegid()}, error, base, chosen)) << error;
+    EXPECT_EQ(testenv::readFile(job("ztp_1.note")), "ColorChosen=1\r\n");
+    EXPECT_EQ(fs::status(job("ztp_1.note")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(testenv::readFile(job("ztp_1.txt")).find("Chosen"), std::string::npos);
+
+    // The job went; its note stayed behind. The next job of the number makes
+    // no choice.
+    fs::remove(job("ztp_1.ztp"));
+    fs::remove(job("ztp_1.txt"));
+    ASSERT_TRUE(encdec::SubmitFileToDirectory(source, j, jobs, error, base));
+    EXPECT_EQ(base, "ztp_1");
+    EXPECT_EQ(files(), (std::set<std::string>{"ztp_1.ztp", "ztp_1.txt"}));
+
+    // A failed hand-off leaves no note either.
+    testenv::writeFile(machine.dir().file("empty.ps"), "");
+    EXPECT_FALSE(encdec::SubmitFileToDirectory(machine.dir().file("empty.ps"), j, jobs, error, base, chosen));
+    EXPECT_EQ(files(), (std::set<std::string>{"ztp_1.ztp", "ztp_1.txt"}));
+}
+
+TEST(JobChoices, OnlyTheNotesOwnLineRecordsAChoice) {
+    EXPECT_EQ(encdec::JobChoicesText({}), "");
+    EXPECT_TRUE(encdec::ParseJobChoices(encdec::JobChoicesText({true})).colourChosen);
+    const struct {
+        std::string text;
+        bool chosen;
+    } cases[] = {
+        {"ColorChosen=1\n", true},
+        {"Other=2\r\nColorChosen=1", true},
+        {"", false},
+        {"ColorChosen=0\r\n", false},
+        {"colorchosen=1\r\n", false},
+        {" ColorChosen=1\r\n", false},
+        {"ColorChosen=1\r\n" + std::string(300, 'x'), false},   // longer than any note the hand-off writes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_EQ(encdec::ParseJobChoices(c.text).colourChosen, c.chosen);
     }
 }
 

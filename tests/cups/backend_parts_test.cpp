@@ -75,6 +75,38 @@ TEST(JobLayout, PaperColourAndOrientationFromTheOptions) {
     EXPECT_FALSE(zentro::LayoutOf("", {1, false}).color);
 }
 
+// The options as the print system hands them on (taken from a real cupsd):
+// it adds the printer's default print-color-mode to every job, and for grey
+// the ColorModel that mode stands for, so only a mode other than the
+// printer's default is the user's.
+TEST(JobLayout, AColourModeOtherThanThePrintersDefaultIsTheUsersChoice) {
+    const zentro::PrinterDefaults colour{9, true}, grey{9, false};
+    const struct {
+        const char* what;
+        zentro::PrinterDefaults defaults;
+        const char* options;
+        bool color;
+        bool chosen;
+    } cases[] = {
+        {"nothing chosen", colour, "finishings=3 number-up=1 print-color-mode=color job-uuid=urn:uuid:1", true, false},
+        {"Grayscale", colour, "ColorModel=Gray finishings=3 number-up=1 print-color-mode=color", false, true},
+        {"Color", colour, "ColorModel=RGB finishings=3 number-up=1 print-color-mode=color", true, false},
+        {"monochrome", colour, "finishings=3 print-color-mode=monochrome document-name-supplied=a ColorModel=Gray",
+         false, true},
+        {"grey printer, nothing chosen", grey, "finishings=3 print-color-mode=monochrome ColorModel=Gray", false,
+         false},
+        {"grey printer, Color", grey, "ColorModel=RGB finishings=3 print-color-mode=monochrome", true, true},
+        {"grey printer, color mode", grey, "finishings=3 number-up=1 print-color-mode=color", true, true},
+        {"no colour option at all", colour, "finishings=3", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto layout = zentro::LayoutOf(c.options, c.defaults);
+        EXPECT_EQ(layout.color, c.color);
+        EXPECT_EQ(layout.colorChosen, c.chosen);
+    }
+}
+
 TEST(PrinterDescription, PassesTheCheckerAndGivesItsDefaults) {
     const std::string ppd = testenv::sourceDir() + "/data/zentrope.ppd";
     const auto checked = testenv::run({"cupstestppd", "-W", "none", ppd});

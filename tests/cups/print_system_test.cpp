@@ -108,6 +108,61 @@ TEST_F(PrintSystem, JobsPrintedWithLpArriveWithTheirDescriptionAndTheClientIsTol
     EXPECT_EQ(told, (std::vector<std::string>{"ztp_1.ztp", "ztp_2.ztp"}));
 }
 
+// The print system adds the printer's default colour mode to every job
+// (print-color-mode, and ColorModel=Gray for a grey default): only a mode the
+// user chose is noted beside the job, so that the client takes it as it
+// stands; without one the client finds out from the pages.
+TEST_F(PrintSystem, OnlyAColourModeTheUserChoseIsNotedBesideTheJob) {
+    const auto installed = testenv::zentctl({"printer", "install"});
+    ASSERT_EQ(installed.exitCode, 0) << installed.out << installed.err;
+    testenv::writeFile(machine.dir().file("report.ps"), testenv::pagedPostScript(1));
+    const struct {
+        const char* what;
+        bool printerDefault;   // grey made the printer's default, or the description's own colour
+        std::vector<std::string> options;
+        int color;
+        bool noted;
+    } cases[] = {
+        {"nothing chosen", false, {}, 1, false},
+        {"Grayscale", false, {"-o", "ColorModel=Gray"}, 0, true},
+        {"monochrome", false, {"-o", "print-color-mode=monochrome"}, 0, true},
+        {"Color", false, {"-o", "ColorModel=RGB"}, 1, false},
+        {"grey by default, nothing chosen", true, {}, 0, false},
+        {"grey by default, Color", true, {"-o", "ColorModel=RGB"}, 1, true},
+        {"grey by default, color mode", true, {"-o", "print-color-mode=color"}, 1, true},
+    };
+    int n = 0;
+    bool greyDefault = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++n;
+        if (c.printerDefault && !greyDefault) {
+            // The administrator makes grey the printer's default; the print
+            // system takes a moment before its jobs get it.
+            const auto admin = testenv::run({"lpadmin", "-p", "Zentrope", "-o", "ColorModel=Gray"});
+            ASSERT_EQ(admin.exitCode, 0) << admin.err;
+            ASSERT_TRUE(testenv::waitUntil([] {
+                return testenv::run({"lpoptions", "-p", "Zentrope"}).out.find("print-color-mode=monochrome") !=
+                       std::string::npos;
+            }));
+            greyDefault = true;
+        }
+        std::vector<std::string> lp = {"lp", "-d", "Zentrope"};
+        lp.insert(lp.end(), c.options.begin(), c.options.end());
+        lp.push_back(machine.dir().file("report.ps"));
+        const auto printed = testenv::run(lp);
+        ASSERT_EQ(printed.exitCode, 0) << printed.err;
+        ASSERT_TRUE(testenv::waitUntil([&] { return arrived(n); }, 30000))
+            << testenv::readFile(machine.dir().file("cups/log/error_log"));
+        EXPECT_THAT(description(n), HasSubstr("\r\nColor=" + std::to_string(c.color) + "\r\n"));
+        const std::string note = jobs + "/ztp_" + std::to_string(n) + ".note";
+        EXPECT_EQ(fs::exists(note), c.noted);
+        if (c.noted) {
+            EXPECT_EQ(testenv::readFile(note), "ColorChosen=1\r\n");
+        }
+    }
+}
+
 TEST_F(PrintSystem, RemovingThePortMonitorMovesOnlyItsPrintersAndIsForAdministrators) {
     ASSERT_EQ(testenv::zentctl({"printer", "install"}).exitCode, 0);
     ASSERT_EQ(testenv::run({"lpadmin", "-p", "Office", "-E", "-v", "socket://127.0.0.1:9"}).exitCode, 0);

@@ -141,4 +141,33 @@ TEST(ChildProcess, OutputGoesWhereAsked) {
     EXPECT_EQ(testenv::readFile(log), "out\nerr\n");
 }
 
+TEST(ChildProcess, ErrorsAndEnvironmentGoWhereAsked) {
+    testenv::TempDir dir;
+    const std::string out = dir.file("out"), err = dir.file("err");
+    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(outFd, 0);
+    ASSERT_GE(errFd, 0);
+    const testenv::ScopedEnv tmp("TMPDIR", "/caller/own");
+    platform::ChildProcess child;
+    // One variable replaced, one added; the rest (PATH) is the caller's.
+    ASSERT_EQ(child.start({"/bin/sh", "-c", "echo \"$TMPDIR $ADDED\"; test -n \"$PATH\" && echo path >&2"}, {},
+                          platform::ChildSetup{outFd, errFd, {"TMPDIR=/child/own", "ADDED=yes"}}),
+              0);
+    ::close(outFd);
+    ::close(errFd);
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(testenv::readFile(out), "/child/own yes\n");
+    EXPECT_EQ(testenv::readFile(err), "path\n");
+
+    // Errors nowhere: not into the output either.
+    const std::string quiet = dir.file("quiet");
+    const int quietFd = ::open(quiet.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    platform::ChildProcess second;
+    ASSERT_EQ(second.start({"/bin/sh", "-c", "echo out; echo err >&2"}, {}, platform::ChildSetup{quietFd, -1, {}}), 0);
+    ::close(quietFd);
+    EXPECT_EQ(second.wait(), 0);
+    EXPECT_EQ(testenv::readFile(quiet), "out\n");
+}
+
 }  // namespace

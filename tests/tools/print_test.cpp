@@ -149,6 +149,34 @@ TEST_F(ZentctlPrint, RefusedJobsSayWhyAndExitNonZero) {
     EXPECT_TRUE(workingDirectoriesGone());
 }
 
+// Without --color the pages tell whether the job is in colour; --color is
+// the user's own statement and stands as it is.
+TEST_F(ZentctlPrint, WhetherThePagesUseColourIsFoundUnlessStated) {
+    const std::string grey = machine.dir().file("grey.ps"), colour = machine.dir().file("colour.ps");
+    testenv::writeFile(grey, "%!PS-Adobe-3.0\n0 setgray 72 72 100 100 rectfill showpage\n");
+    testenv::writeFile(colour, "%!PS-Adobe-3.0\n0 0.6 0 setrgbcolor 72 72 100 100 rectfill showpage\n");
+    const std::string open = "open@" + server.address();
+    const struct {
+        std::vector<std::string> args;
+        bool asked;
+    } cases[] = {
+        {{"print", colour, open}, true},
+        {{"print", grey, open, "--color", "1"}, true},
+        {{"print", grey, open}, false},
+        {{"print", colour, open, "--color", "0"}, false},
+    };
+    std::size_t delivered = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1] + (c.args.size() > 3 ? " " + c.args[4] : ""));
+        const auto r = testenv::zentctl(c.args);
+        EXPECT_EQ(r.err.find("Printer does not support colour! Continue? No") != std::string::npos, c.asked) << r.err;
+        EXPECT_EQ(r.exitCode, c.asked ? 1 : 0) << r.err;
+        delivered += c.asked ? 0 : 1;
+    }
+    EXPECT_EQ(spooled().size(), delivered);
+    EXPECT_TRUE(workingDirectoriesGone());
+}
+
 // zentctl says "delivered" only for a job the server took without an error
 // and confirmed; against each hostile server it exits 1 with the reason.
 TEST_F(ZentctlPrint, UnconfirmedOrFlaggedDeliveriesAreReportedAsNotDelivered) {

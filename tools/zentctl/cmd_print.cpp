@@ -6,6 +6,7 @@
 #include <zcodec/handoff.h>
 #include <zcodec/utilities.h>
 #include <zentcore/authdialogue.h>
+#include <zentcore/jobcolour.h>
 #include <zentcore/jobfiles.h>
 #include <zentcore/printercheck.h>
 #include <zentcore/serverrequest.h>
@@ -27,6 +28,7 @@ struct PrintOptions {
     std::string file;
     std::string address;
     encdec::ZTP_JOBDATA job;
+    encdec::JobChoices choices;   // --color states the colour; without it the pages tell
     std::string method;
     bool yes = false;
 };
@@ -58,6 +60,7 @@ std::optional<int> parse(const Args& args, PrintOptions& o) {
             if (a == "--copies") field = &encdec::ZTP_JOBDATA::Copies;
             if (a == "--papersize") field = &encdec::ZTP_JOBDATA::Papersize;
             if (a == "--color") field = &encdec::ZTP_JOBDATA::Color;
+            o.choices.colourChosen |= a == "--color";
             if (!field) return usageError("'print': unknown option " + a);
             const auto n = encdec::ParseInt(value);
             if (!n || encdec::Trim(value) != value)
@@ -157,12 +160,13 @@ int cmdPrint(const Args& args) {
     }
     const std::string& work = workDir.path();
     std::string errorText, baseName;
-    if (!encdec::SubmitFileToDirectory(o.file, o.job, work, errorText, baseName))
+    if (!encdec::SubmitFileToDirectory(o.file, o.job, work, errorText, baseName, o.choices))
         return notDelivered("cannot take " + o.file + ": " + errorText);
 
     zentcore::TQueuedJob job;
     job.BaseName = baseName;
     if (!zentcore::ReadJobDescription(job, work, -1, true)) return notDelivered("cannot read the job back");
+    zentcore::SettleJobColour(job);
 
     const zentcore::JobTraits traits{job.Pages, job.Copies, job.Papersize, job.Color};
     const auto check = zentcore::CheckPrinter(traits, *address, 0);

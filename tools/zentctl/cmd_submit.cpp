@@ -7,6 +7,8 @@
 #include <zcodec/utilities.h>
 #include <zplatform/system.h>
 
+#include <unistd.h>
+
 #include <iostream>
 #include <optional>
 
@@ -48,10 +50,16 @@ std::string fileBaseName(const std::string& path) {
 }
 
 // Fills the job from the options; the usage error's status, or nullopt.
-std::optional<int> parse(const Args& args, encdec::ZTP_JOBDATA& job, std::string& file) {
+std::optional<int> parse(const Args& args, encdec::ZTP_JOBDATA& job, encdec::JobChoices& choices, std::string& file) {
     bool userGiven = false, docGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // --color as the user's own choice, as a print dialog's Color or
+        // Grayscale: the client takes it as it stands.
+        if (a == "--color-chosen") {
+            choices.colourChosen = true;
+            continue;
+        }
         if (a.rfind("--", 0) != 0) {
             if (!file.empty()) return usageError("'submit' takes one file");
             file = a;
@@ -87,11 +95,12 @@ std::optional<int> parse(const Args& args, encdec::ZTP_JOBDATA& job, std::string
 
 int cmdSubmit(const Args& args) {
     encdec::ZTP_JOBDATA job;
+    encdec::JobChoices choices;
     std::string file;
-    if (const auto status = parse(args, job, file)) return *status;
+    if (const auto status = parse(args, job, choices, file)) return *status;
 
     std::string note, baseName;
-    if (!encdec::SubmitFileToNetClient(file, &job, note, baseName)) {
+    if (!encdec::SubmitFileToNetClient(file, &job, {::geteuid(), ::getegid()}, note, baseName, choices)) {
         std::cerr << "zentctl: cannot submit " << file << ": "
                   << (note.empty() ? "all job numbers from 1 to " + std::to_string(encdec::JobFiles::kMaxNumber) + " are taken" : note) << "\n";
         return 1;

@@ -21,7 +21,7 @@ constexpr Command commands[] = {
     {"settings", cmdSettings, "settings [complete|default]   (complete: every machine setting missing gets its default; default: the Preferences' Default then Save)"},
     {"pack", cmdPack, "pack --type N IN OUT      (N 0-5: transport type)"},
     {"unpack", cmdUnpack, "unpack --type N IN OUT    (N 0-5: transport type)"},
-    {"submit", cmdSubmit, "submit FILE [--doc NAME] [--user NAME] [--pages N] [--copies N] [--papersize CODE] [--orientation TEXT] [--color N] [--width N] [--length N] [--quality N] [--scale N] [--media N]"},
+    {"submit", cmdSubmit, "submit FILE [--doc NAME] [--user NAME] [--pages N] [--copies N] [--papersize CODE] [--orientation TEXT] [--color N] [--color-chosen] [--width N] [--length N] [--quality N] [--scale N] [--media N]"},
     {"print", cmdPrint, "print FILE PRINTER@SERVER[:PORT] [--doc NAME] [--pages N] [--copies N] [--papersize CODE] [--color N] [--auth METHOD] [--yes]"},
     {"printer", cmdPrinter, "printer install|remove|remove-port|status   (the virtual printer \"Zentrope\" in CUPS; install and remove need an administrator)"},
     {"status", cmdStatus, "status PRINTER@SERVER[:PORT] JOBID   (what has become of a job sent earlier)"},

@@ -39,4 +39,10 @@ encdec::ZTP_JOBDATA DescribeJob(const BackendJob& job, int pages, const PrinterD
     return data;
 }
 
+encdec::JobChoices ChoicesOf(const BackendJob& job, const PrinterDefaults& defaults) {
+    encdec::JobChoices choices;
+    choices.colourChosen = LayoutOf(job.options, defaults).colorChosen;
+    return choices;
+}
+
 }  // namespace zentro

@@ -23,5 +23,8 @@ struct BackendJob {
 bool ParseBackendArguments(int argc, const char* const* argv, BackendJob& job, std::string& errorText);
 
 encdec::ZTP_JOBDATA DescribeJob(const BackendJob& job, int pages, const PrinterDefaults& defaults);
+// What the user chose beyond the description: colour or grey other than the
+// printer's default.
+encdec::JobChoices ChoicesOf(const BackendJob& job, const PrinterDefaults& defaults);
 
 }  // namespace zentro

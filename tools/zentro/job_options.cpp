@@ -98,7 +98,7 @@ JobLayout LayoutOf(const std::string& options, const PrinterDefaults& defaults) 
         return std::string_view(value);
     };
 
-    JobLayout layout{defaults.paperSize, defaults.color, false};
+    JobLayout layout{defaults.paperSize, defaults.color, false, false};
     std::optional<int> size;
     if (const auto pageSize = option("PageSize")) size = PaperSizeCode(*pageSize);
     if (!size)
@@ -107,6 +107,7 @@ JobLayout LayoutOf(const std::string& options, const PrinterDefaults& defaults) 
 
     if (const auto model = option("ColorModel")) layout.color = isColorChoice(*model);
     else if (const auto mode = option("print-color-mode")) layout.color = isColorChoice(*mode);
+    layout.colorChosen = layout.color != defaults.color;
 
     // "landscape" alone is a boolean option: present means true.
     const auto landscape = option("landscape");

@@ -96,12 +96,13 @@ int main(int argc, char** argv) {
     // Once the data is in, the hand-off is short and ends it whole: a cancel
     // now would leave a job without its description.
     std::signal(SIGTERM, SIG_IGN);
-    const encdec::ZTP_JOBDATA description =
-        zentro::DescribeJob(job, spooled->pages, zentro::ReadPrinterDefaults(environment("PPD")));
+    const zentro::PrinterDefaults defaults = zentro::ReadPrinterDefaults(environment("PPD"));
+    const encdec::ZTP_JOBDATA description = zentro::DescribeJob(job, spooled->pages, defaults);
     prepareSaveDirectory(*user, *owner);
     std::string baseName;
     errorText.clear();
-    if (!encdec::SubmitFileToNetClient(spooled->path(), &description, *owner, errorText, baseName)) {
+    if (!encdec::SubmitFileToNetClient(spooled->path(), &description, *owner, errorText, baseName,
+                                       zentro::ChoicesOf(job, defaults))) {
         const zentro::HandOffFailure failure = zentro::ExplainHandOffFailure(errorText, errno);
         return fail(failure.cancelsJob ? CUPS_BACKEND_CANCEL : CUPS_BACKEND_FAILED, failure.text);
     }

@@ -1,5 +1,5 @@
 // The packing of a queued job's data into its ".gz" file, on a thread of its
-// own, with at most a few of them compressing at the same time.
+// own that takes its turn with the job's other background work.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +9,6 @@
 #include <zcodec/pipeline.h>
 
 namespace zentcore::detail {
-
-// How many job compressions may run at the same time: the number of cores,
-// at least 2.
-int compressionSlots();
 
 // Starts packing dataFile into packedFile with transport type 2 (gzip only),
 // under the job-file rules: no more than dataBytes are read, a data file that

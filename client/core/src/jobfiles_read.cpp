@@ -6,6 +6,8 @@
 #include "jobfiles_description.h"
 #include "jobfiles_open.h"
 
+#include <zentcore/jobcolour.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,6 +107,8 @@ bool afterReading(TQueuedJob& job, const std::string& workDir, bool startCompres
     const std::string dataPath = files.ztp();
     if (const auto data = statFile(dataPath)) job.DataSize = std::uint64_t(data->st_size);
     if (!startCompression) return true;
+    // Beside the packing, and like it never in the way of the wizard.
+    StartColourDetection(job, workDir, DetectionStart::WhileFew);
 
     const std::string packedPath = files.gz();
     if (packedFileIsCurrent(dataPath, packedPath)) {

@@ -8,6 +8,23 @@
 
 namespace zentcore {
 
+namespace {
+
+void askToStop(const std::vector<std::unique_ptr<TQueuedJob>>& jobs) {
+    for (const auto& job : jobs) AskBackgroundWorkToStop(*job);
+}
+
+}  // namespace
+
+JobQueue::~JobQueue() { askToStop(jobs_); }
+
+JobQueue& JobQueue::operator=(JobQueue&& other) {
+    askToStop(jobs_);
+    jobs_ = std::move(other.jobs_);
+    ListChanged = other.ListChanged;
+    return *this;
+}
+
 TQueuedJob* JobQueue::find(const std::string& key) const {
     for (const auto& job : jobs_)
         if (platform::equalsNoCase(job->BaseName, key)) return job.get();

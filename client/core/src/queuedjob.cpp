@@ -4,8 +4,9 @@
 namespace zentcore {
 
 TQueuedJob::~TQueuedJob() {
-    // The compression is only worth finishing for a record that stays; the
-    // thread's destructor asks it to stop and waits for it.
+    // The compression and the detection are only worth finishing for a
+    // record that stays; each thread's destructor asks it to stop and waits.
+    ColourThread.reset();
     CompressThread.reset();
     // A transmission is never cut off half-way: the server might have the job
     // without the client knowing. Wait for it to end on its own.
@@ -13,6 +14,11 @@ TQueuedJob::~TQueuedJob() {
         SendThread->waitFor();
         SendThread.reset();
     }
+}
+
+void AskBackgroundWorkToStop(TQueuedJob& job) {
+    if (job.CompressThread) job.CompressThread->terminate();
+    if (job.ColourThread) job.ColourThread->terminate();
 }
 
 }  // namespace zentcore

@@ -9,6 +9,7 @@
 // file's name and a line feed.
 #pragma once
 
+#include <zcodec/jobchoices.h>
 #include <zplatform/fd.h>
 #include <zplatform/system.h>
 
@@ -72,13 +73,16 @@ bool SubmitFileToNetClient(const std::string& source, const ZTP_JOBDATA* job, st
 using JobOwner = platform::FileOwner;
 // The same, for a job printed by owner, a user of this machine. Handing a
 // job to another user than the caller needs root's right to give files away
-// (the print system's backend has it).
+// (the print system's backend has it). What choices record is noted beside
+// the job before its description is in place; with nothing to note, a note
+// that an earlier job of the number left is removed.
 bool SubmitFileToNetClient(const std::string& source, const ZTP_JOBDATA* job, JobOwner owner,
-                           std::string& errorText, std::string& baseName);
-// Writes the job file pair into dir, exactly as the hand-off does, and tells
-// nobody: for tools that run a job through a working directory of their own.
+                           std::string& errorText, std::string& baseName, const JobChoices& choices = {});
+// Writes the job file pair (and the note of choices) into dir, exactly as the
+// hand-off does, and tells nobody: for tools that run a job through a working
+// directory of their own.
 bool SubmitFileToDirectory(const std::string& source, const ZTP_JOBDATA& job, const std::string& dir,
-                           std::string& errorText, std::string& baseName);
+                           std::string& errorText, std::string& baseName, const JobChoices& choices = {});
 
 // The hand-off writes a job into its owner's own directory of the working
 // directory (zcodec/userdirs.h): the working directory itself when it is

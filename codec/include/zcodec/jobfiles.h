@@ -1,5 +1,6 @@
 // The files of one job: a directory and a base name ("ztp_12"), with the
-// job's data (".ztp"), description (".txt") and packed data (".gz"). Every
+// job's data (".ztp"), description (".txt"), packed data (".gz") and the
+// note of the user's choices (".note", zcodec/jobchoices.h). Every
 // part of the system that names, parses or creates job files does it here.
 #pragma once
 
@@ -32,6 +33,7 @@ public:
     std::string ztp() const { return path(".ztp"); }
     std::string txt() const { return path(".txt"); }
     std::string gz() const { return path(".gz"); }
+    std::string note() const { return path(".note"); }
     // The base name with another extension (".zt1"); empty for a job of no
     // directory.
     std::string path(std::string_view extension) const;
@@ -52,7 +54,7 @@ public:
     // A new job of dir under the smallest free number: its data file is
     // created exclusively, never through a link (so two writers never share a
     // number), and returned open for reading and writing. A number whose
-    // description or packed name is held by a directory is passed over.
+    // description, packed or note name is held by a directory is passed over.
     struct Created;
     // nullopt with errno set when none could be made; EEXIST then means that
     // every number from 1 to 999 is taken.

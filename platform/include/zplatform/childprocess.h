@@ -24,6 +24,14 @@ struct ChildLimits {
     std::uint64_t fileBytes = 0;     // size of any one file it writes (RLIMIT_FSIZE)
 };
 
+// Where a child's output goes and what it finds in its environment.
+struct ChildSetup {
+    int output = -1;   // standard output; /dev/null when -1
+    int errors = -1;   // standard error; /dev/null when -1
+    // "NAME=value" entries that replace the caller's NAME or are added.
+    std::vector<std::string> environment;
+};
+
 class ChildProcess {
 public:
     using Limits = ChildLimits;
@@ -40,6 +48,8 @@ public:
     // -1; our other descriptors are close-on-exec). Returns 0, or the errno
     // why it could not be started.
     int start(const std::vector<std::string>& argv, const Limits& limits = {}, int output = -1);
+    // The same with the streams and the environment of setup.
+    int start(const std::vector<std::string>& argv, const Limits& limits, const ChildSetup& setup);
 
     // Blocks until the child has ended and reaps it; whatever it started
     // and left running is ended too. Returns 0 for an observed end

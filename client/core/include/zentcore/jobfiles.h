@@ -20,9 +20,11 @@ inline encdec::JobFiles FilesOf(const TQueuedJob& job, const std::string& workDi
 // description file (closed by this call) or -1 to open workDir/BaseName.txt.
 // Afterwards DataSize is the data file's size; with startCompression the
 // packing into ".gz" is started unless that file exists and is not older
-// than the data (then PackedSize is read instead); at most a few jobs pack at
-// the same time, the others' threads wait their turn. False when the file
-// could not be opened or read (the record may then be partly filled).
+// than the data (then PackedSize is read instead), and so is the finding of
+// whether its pages use colour (zentcore/jobcolour.h); at most a few jobs do
+// such work at the same time, the others' threads wait their turn. False
+// when the file could not be opened or read (the record may then be partly
+// filled).
 bool ReadJobDescription(TQueuedJob& job, const std::string& workDir, int openFd, bool startCompression);
 
 // Rewrites workDir/BaseName.txt from the record (fourteen CR LF lines, and
@@ -43,7 +45,8 @@ void UpdatePackedSize(TQueuedJob& job, const std::string& workDir);
 // used there, so that an earlier archived job is never overwritten.
 void ArchiveJobFiles(const TQueuedJob& job, const std::string& workDir, const std::string& saveDir);
 
-// Deletes the job's ".txt", ".ztp" and ".gz" files; missing ones are fine.
+// Deletes the job's ".txt", ".ztp", ".gz" and ".note" files; missing ones
+// are fine.
 void DeleteJobFiles(const TQueuedJob& job, const std::string& workDir);
 
 // Paper size code to its display text ("#N" for unknown codes).

@@ -13,6 +13,14 @@ namespace zentcore {
 
 class JobQueue {
 public:
+    JobQueue() = default;
+    // Every job's background work (packing, colour detection) is asked to
+    // stop before the first record waits for its threads: otherwise each
+    // ended turn would start the next job's work only for it to be stopped.
+    ~JobQueue();
+    JobQueue(JobQueue&&) = default;
+    JobQueue& operator=(JobQueue&& other);
+
     bool contains(const std::string& key) const { return find(key) != nullptr; }
     TQueuedJob* find(const std::string& key) const;
     // Appends the job under its BaseName unless that key is present; false

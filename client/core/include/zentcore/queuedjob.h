@@ -11,13 +11,15 @@
 #include <zcodec/commheader.h>
 #include <zcodec/pipeline.h>
 #include <zcodec/printerdata.h>
+#include <zentcore/colourdetection.h>
 
 namespace zentcore {
 
 struct TQueuedJob {
     TQueuedJob() = default;
-    // Stops the compression (terminate, wait) and waits for the transmission
-    // (it is not interrupted); never touches the job's files.
+    // Stops the compression and the colour detection (terminate, wait) and
+    // waits for the transmission (it is not interrupted); never touches the
+    // job's files.
     ~TQueuedJob();
     TQueuedJob(const TQueuedJob&) = delete;
     TQueuedJob& operator=(const TQueuedJob&) = delete;
@@ -48,6 +50,7 @@ struct TQueuedJob {
     std::int64_t NextAttempt = 0; // seconds since 1970 (UTC); 0: at once
     std::uint16_t ServerFlags = 0;
     bool Previewed = false;
+    bool ColourSettled = false;   // what its pages hold was taken into Color (or could not be)
     std::string WaitReason;       // why its last transmission did not deliver it
     // The server refused the job for a reason that sending it again cannot
     // change: the queue leaves it alone until the user sends it again.
@@ -57,8 +60,14 @@ struct TQueuedJob {
     std::uint64_t DataSize = 0;   // size of the ".ztp" file
     std::uint64_t PackedSize = 0; // size of the ".gz" file
     std::unique_ptr<encdec::EncCmpThread> CompressThread;
+    // Finding out whether the pages use colour (zentcore/jobcolour.h).
+    std::unique_ptr<ColourDetection> ColourThread;
     std::unique_ptr<encdec::TClientThread> SendThread;
     encdec::TCommResult Result;
 };
+
+// Asks the job's packing and colour detection to stop, without waiting for
+// them (destroying the record waits).
+void AskBackgroundWorkToStop(TQueuedJob& job);
 
 }  // namespace zentcore
