@@ -20,11 +20,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -155,12 +157,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A GO soon after the job's arrival waits for the finding still running:
 // these grey pages are stated colour, as the print system states every job.
+// The processor is held at a gate until GO waits, whatever the machine's load.
 TEST_F(WizardSend, GoWaitsForTheColourOfThePagesStillBeingFoundOut) {
-    auto& job = start(JobDescription("Report", 2000, 1, 9, 1), testenv::pagedPostScript(2000));
+    const std::string gate = machine.machine.dir().file("gate");
+    const std::string processor = machine.machine.dir().file("gated-gs");
+    testenv::writeFile(processor, "#!/bin/sh\nwhile [ ! -e '" + gate + "' ]; do sleep 0.02; done\nexec /usr/bin/gs \"$@\"\n");
+    fs::permissions(processor, fs::perms::owner_all);
+    machine.setMachineString("PSProcessor", processor);
+    auto& job = start(JobDescription("Report", 2, 1, 9, 1), testenv::pagedPostScript(2));
     ASSERT_NE(job.ColourThread, nullptr);
-    EXPECT_FALSE(job.ColourThread->finished()) << "two thousand pages take the processor a while";
+    EXPECT_FALSE(job.ColourThread->finished());
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        testenv::writeFile(gate, "");
+    });
     client->prompter.answer(false);
     go(at("mono"));
+    opener.join();
     EXPECT_THAT(client->messages(), ElementsAre());
     EXPECT_EQ(job.Color, 0);
     ASSERT_NE(job.SendThread, nullptr);
