@@ -2,6 +2,7 @@
 
 #include "auth/chargetags.h"
 #include "auth/serverpagebase.h"
+#include "desktop/windowplacement.h"
 
 #include <orloqt/controls.h>
 #include <orloqt/webwrapper.h>
@@ -76,6 +77,7 @@ TSelAuth::TSelAuth(QWidget* owner, const encdec::StringList& printerData, std::i
     : QDialog(owner) {
     setObjectName("SelAuth");
     setWindowTitle("Authentication");
+    KeepPlacement(*this);
     handle_ = platform::registerWindow([this](const platform::Message& m) { dispatch(m); });
     createControls();
     WebWrap1->SetPopupEnabled(!debugSwitch());

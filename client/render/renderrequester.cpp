@@ -1,5 +1,6 @@
 #include "render/renderrequester.h"
 
+#include "desktop/windowowner.h"
 #include "render/tpreviewavi.h"
 
 #include <QPushButton>
@@ -28,6 +29,7 @@ TPreviewAvi& RenderRequester::busyWindow() {
         // it, Cancel included.
         busy_ = std::make_unique<TPreviewAvi>(nullptr, appDir_);
         busy_->setOnCancel([this] { cancel(); });
+        if (owner_) SetWindowOwner(*busy_, *owner_);
     }
     return *busy_;
 }

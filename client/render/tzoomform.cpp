@@ -1,5 +1,7 @@
 #include "render/tzoomform.h"
 
+#include "desktop/windowplacement.h"
+
 #include <zentcore/jobfiles.h>
 
 #include "render/renderrequester.h"
@@ -38,6 +40,7 @@ TZoomForm::TZoomForm(QWidget* parent, std::string appDir, ShowWindow showBusy)
     : QDialog(parent), appDir_(std::move(appDir)) {
     setObjectName("ZoomForm");
     setWindowTitle("Preview");
+    KeepPlacement(*this);
     render_ = std::make_unique<RenderRequester>(this, appDir_, std::move(showBusy));
 
     ScrollBox1 = new QScrollArea(this);

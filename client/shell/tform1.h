@@ -162,6 +162,9 @@ private:
     void FormDestroy();
     void applyMenuSwitches(const zentcore::MenuSwitches& switches);
     void disableCloseButton();
+    // A size that shows every column; where the screen is narrower, columns
+    // the user has not sized give way.
+    void fitFirstSize(bool widthsStored);
     void dispatch(const platform::Message& message);
     void menuUpdate(QMenu* menu);
     void acceptPendingNotifications();
