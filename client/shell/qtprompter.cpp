@@ -1,5 +1,7 @@
 #include "shell/qtprompter.h"
 
+#include "desktop/windowowner.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -20,7 +22,8 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, std::string_view cap
                                     QMessageBox::StandardButtons buttons) {
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
     auto run = [&] {
-        QMessageBox box(icon, shown(caption), shown(text), buttons, QApplication::activeWindow());
+        // Above the window it speaks for, also one that stays on top.
+        QMessageBox box(icon, shown(caption), shown(text), buttons, DialogOwner());
         if (buttons & QMessageBox::Yes) box.setDefaultButton(QMessageBox::Yes);
         answer = QMessageBox::StandardButton(box.exec());
     };
