@@ -1,6 +1,7 @@
 #include "auth/tselauth.h"
 
 #include "auth/chargetags.h"
+#include "auth/pagefocus.h"
 #include "auth/serverpagebase.h"
 #include "desktop/windowplacement.h"
 
@@ -144,6 +145,10 @@ void TSelAuth::createControls() {
     WebWrap1 = new TWebWrapper(this);
     WebWrap1->setObjectName("WebWrap1");
     WebWrap1->SetBrowser(WebBrowser1);
+    // Each page of the server's takes what the user types.
+    connect(WebBrowser1, &QWebEngineView::loadFinished, this, [this] {
+        if (PageControl1->currentWidget() == TabSheet2) focusForPage();
+    });
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
@@ -228,6 +233,7 @@ void TSelAuth::BitBtnNextClick() {
     }
     stepDone(stepBefore);
     if (showPlugin && result_ == zentcore::AuthDialogue::kRunning) showPluginPage();
+    focusForPage();
 }
 
 void TSelAuth::BitBtnBackClick() {
@@ -255,6 +261,20 @@ void TSelAuth::PageControl1Change() {
     } else {
         PageControl1->setTabVisible(plugin, true);
         BitBtnNext->setEnabled(false);
+    }
+    focusForPage();
+}
+
+void TSelAuth::focusForPage() {
+    // Typing goes where it means something, never to "< Back" (Enter there
+    // would cancel): the server's first field, else "Next >", else the method.
+    if (PageControl1->currentWidget() == TabSheet2) {
+        FocusFirstField(*WebBrowser1);
+    } else if (BitBtnNext->isEnabled()) {
+        BitBtnNext->setFocus(Qt::OtherFocusReason);
+    } else {
+        for (auto* button : RadioGroup1->findChildren<QRadioButton*>())
+            if (button->isChecked()) button->setFocus(Qt::OtherFocusReason);
     }
 }
 
