@@ -2,7 +2,8 @@
 // window with the jobs of the machine it is started on and its about window,
 // then the road of the first job through the wizard to a print server: the
 // print page, the server's printer list, the authentication dialog with its
-// sign-in page, and the receipt; then a job with real pages on the wizard's
+// sign-in page, and the receipt, which stays in front of the wizard when the
+// next job brings it back; then a job with real pages on the wizard's
 // e-mail and HTML pages, the busy window, and its preview fitted to the
 // width with a printer's borders. Run by scripts/screenshots.sh, which
 // prepares the machine, the display and the server.
@@ -48,6 +49,7 @@
 #include <QTimer>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -148,6 +150,37 @@ int authenticate(zentclient::TSelAuth& auth, Pictures& pictures) {
     return auth.Result();
 }
 
+// The next job brings the wizard back on top of other windows, but not of
+// the receipt it opened, which the user is still reading: the screen shows
+// both, the receipt in front.
+void receiptAboveWizard(zentclient::TForm1& form, zentclient::TUserForm& wizard, QDialog* receipt,
+                        Pictures& pictures) {
+    if (!receipt) {
+        pictures.fail("no receipt");
+        return;
+    }
+    // The wizard comes back where the user had moved it, partly under the
+    // receipt.
+    const QRect over = receipt->frameGeometry();
+    wizard.move(std::max(0, over.left() - 300), over.top() + 200);
+    // The queue hands the wizard the next job (the one with real pages).
+    zentcore::TQueuedJob* next = nullptr;
+    for (std::size_t i = 0; i < form.JobQueue.size(); ++i)
+        if (form.JobQueue.at(i).DocName == "Price list") next = &form.JobQueue.at(i);
+    if (!next) {
+        pictures.fail("no next job for the wizard");
+        return;
+    }
+    wizard.takeJob(*next);
+    settle(800);
+    const QRect both = wizard.frameGeometry().united(receipt->frameGeometry()).adjusted(-12, -12, 12, 12);
+    const QPixmap screen =
+        QGuiApplication::primaryScreen()->grabWindow(0, both.x(), both.y(), both.width(), both.height());
+    if (!screen.save(pictures.path("receipt-above-wizard.png"), "PNG")) pictures.fail("cannot save the receipt");
+    receipt->close();
+    wizard.hide();
+}
+
 // An application's print dialog with the print system's printers: the
 // virtual printer must be among them, and is chosen.
 void printDialog(Pictures& pictures) {
@@ -193,7 +226,7 @@ void renderingPictures(zentclient::TUserForm& wizard, zentcore::TQueuedJob& job,
         pictures.fail("the preview could not be prepared");
         return;
     }
-    preview.resize(640, 720);
+    // As it opens: as tall as the screen leaves room for.
     preview.show();
     if (!waitFor([&] { return !preview.rendering() && !preview.page().isNull(); }, 20000)) {
         pictures.fail("the preview rendered nothing");
@@ -274,8 +307,9 @@ void notificationsAndReasons(zentclient::TForm1& form, Pictures& pictures) {
         }
     settle(400);
     // The tooltip is a window of its own: the screen shows both.
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, form.x(), form.y(), form.width(),
-                                                                        form.height());
+    const QRect inside = form.geometry();
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, inside.x(), inside.y(), inside.width(),
+                                                                        inside.height());
     if (!screen.save(pictures.path("main-window-waiting-reason.png"), "PNG")) pictures.fail("cannot save the reason");
     QToolTip::hideText();
 }
@@ -316,8 +350,8 @@ int main(int argc, char** argv) {
     form.RefreshJobList();
     form.ListView1->selectRow(0);
 
+    // Its first size, which shows every column.
     form.showNormal();
-    form.resize(1180, 300);
     pictures.window(form, "main-window.png");
 
     auto& about = *zentclient::AboutForm;
@@ -361,9 +395,14 @@ int main(int argc, char** argv) {
     services.onModal = [&](QDialog& dialog) {
         return authenticate(dynamic_cast<zentclient::TSelAuth&>(dialog), pictures);
     };
-    services.onModeless = [&](QDialog& receipt) { pictures.page(receipt, "receipt.png"); };
+    QPointer<QDialog> receipt;
+    services.onModeless = [&](QDialog& dialog) {
+        pictures.page(dialog, "receipt.png");
+        receipt = &dialog;
+    };
     wizard.BitBtnNextClick();
     if (wizard.isVisible()) pictures.fail("the job was not sent");
+    receiptAboveWizard(form, wizard, receipt, pictures);
     if (form.JobQueue.at(0).SessionId == 0) pictures.fail("the job has no session");
     form.JobQueue.ListChanged = true;
     form.RefreshJobList();
