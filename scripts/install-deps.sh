@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libdeflate-dev libcurl4-openssl-dev nlohmann-json3-dev   # libdeflate packs job data
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-tools-dev libqt6opengl6-dev
+  libxcb1-dev                       # X11: dialogs told their owner's window
   libcups2-dev cups cups-filters    # the virtual printer: libcups for IPP, a private cupsd in tests
   ghostscript xdg-utils             # rendering job pages; opening files, folders and mail
   python3                           # small HTTP/TCP peers started by tests
@@ -18,6 +19,7 @@ packages=(
                                     # the tray tests start trayer after the client and look with xwininfo
   weston qt6-wayland dbus-daemon    # the client under a headless Wayland compositor, a tray on a private bus
   jgmenu lxmenu-data x11-apps x11-xserver-utils netpbm   # and the application menu
+  openbox                           # a window manager on Xvfb: the window placement and stacking tests
   gzip pigz libdeflate-tools time   # baselines and RSS of the packing benchmark
   dpkg-dev fakeroot file lintian    # scripts/package.sh: the .deb, its Depends and its checks
   man-db procps                     # the package test: manual pages found, test processes stopped

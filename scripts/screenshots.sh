@@ -121,10 +121,12 @@ archived() {   # base document submitted printer session confirmed pages paper
 archived ztp_7 "Quarterly report" "2024/4/29 9:12:40.0" laser 17 "2024/04/29 09:13:02" 12 9
 archived ztp_8 "Poster" "2024/4/30 16:2:5.3" colour 18 "2024/04/30 16:02:31" 1 3
 
-# A tray on the virtual screen, where one is installed, for the notification.
-tray_start=
-command -v trayer >/dev/null && tray_start='trayer --align right --widthtype request --expand false & sleep 1;'
-xvfb-run -a -s "-screen 0 1280x800x24" sh -c "$tray_start exec env QT_QPA_PLATFORM=xcb ${SCREENSHOT_WRAP:-} \"\$0\" \"\$@\"" \
+# A window manager, which frames and stacks the windows as a desktop does,
+# and a tray, where they are installed, for the notification.
+desktop_start=
+command -v openbox >/dev/null && desktop_start='openbox --sm-disable & sleep 1;'
+command -v trayer >/dev/null && desktop_start="$desktop_start trayer --align right --widthtype request --expand false & sleep 1;"
+xvfb-run -a -s "-screen 0 1280x800x24" sh -c "$desktop_start exec env QT_QPA_PLATFORM=xcb ${SCREENSHOT_WRAP:-} \"\$0\" \"\$@\"" \
   "$build/bin/zentclient_screenshots" "$out" "$server_addr"
 # The updater's windows after a run against a private FTP server on
 # 127.0.0.1 (builds without the updater have no such windows).
@@ -152,8 +154,8 @@ if cmake --build "$build" --target zsync_screenshots >/dev/null 2>&1; then
 fi
 # The client in a Wayland session (weston's headless compositor, where it
 # is installed): the window without a tray and the wizard with a new job.
-if command -v weston >/dev/null && cmake --build "$build" --target client_desktop_tests >/dev/null 2>&1; then
-  ZENTROPE_SCREENSHOT_DIR=$out "$build/bin/client_desktop_tests" --gtest_filter='*HandOff*' >"$work/wayland.log" 2>&1 ||
+if command -v weston >/dev/null && cmake --build "$build" --target client_wayland_tests >/dev/null 2>&1; then
+  ZENTROPE_SCREENSHOT_DIR=$out "$build/bin/client_wayland_tests" --gtest_filter='*HandOff*' >"$work/wayland.log" 2>&1 ||
     echo "screenshots: the Wayland session failed: see $work/wayland.log" >&2
 fi
 # The installed menu entry in a desktop's application menu.

@@ -1,5 +1,7 @@
 #include "address/taddressform.h"
 
+#include "desktop/windowplacement.h"
+
 #include <zentcore/settings.h>
 
 #include <QApplication>
@@ -17,6 +19,7 @@ namespace zentclient {
 TAddressForm::TAddressForm(QWidget* parent) : QDialog(parent) {
     setObjectName("AddressForm");
     setWindowTitle("Request Addresses");
+    KeepPlacement(*this);
     setModal(true);
 
     StringGrid1 = new QTableWidget(this);

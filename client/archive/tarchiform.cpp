@@ -2,6 +2,7 @@
 
 #include "archive/archivepreview.h"
 #include "archive/zoompreview.h"
+#include "desktop/windowplacement.h"
 #include "shell/tform1.h"
 #include "shell/windows.h"
 #include "status/tstatusform.h"
@@ -37,6 +38,7 @@ void warn(const std::string& text) { platform::prompter().warn(zentcore::kApplic
 TArchiForm::TArchiForm(TForm1& form1, QWidget* parent) : QDialog(parent), form1_(form1) {
     setObjectName("ArchiForm");
     setWindowTitle("Zentrope Archive");
+    KeepPlacement(*this);
     setModal(false);
     ownPreview_ = std::make_unique<ZoomArchivePreview>(this, form1_.settings());
     preview = ownPreview_.get();

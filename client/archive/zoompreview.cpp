@@ -1,5 +1,6 @@
 #include "archive/zoompreview.h"
 
+#include "desktop/windowowner.h"
 #include "render/tfindpsprog.h"
 #include "render/tzoomform.h"
 
@@ -11,7 +12,10 @@ ZoomArchivePreview::ZoomArchivePreview(QWidget* owner, const zentcore::ClientSet
 ZoomArchivePreview::~ZoomArchivePreview() = default;
 
 TZoomForm& ZoomArchivePreview::zoom() {
-    if (!zoom_) zoom_ = std::make_unique<TZoomForm>(nullptr, settings_.AppDir);
+    if (!zoom_) {
+        zoom_ = std::make_unique<TZoomForm>(nullptr, settings_.AppDir);
+        if (owner_) SetWindowOwner(*zoom_, *owner_);
+    }
     return *zoom_;
 }
 

@@ -1,7 +1,9 @@
 #include "auth/tselauth.h"
 
 #include "auth/chargetags.h"
+#include "auth/pagefocus.h"
 #include "auth/serverpagebase.h"
+#include "desktop/windowplacement.h"
 
 #include <orloqt/controls.h>
 #include <orloqt/webwrapper.h>
@@ -76,6 +78,7 @@ TSelAuth::TSelAuth(QWidget* owner, const encdec::StringList& printerData, std::i
     : QDialog(owner) {
     setObjectName("SelAuth");
     setWindowTitle("Authentication");
+    KeepPlacement(*this);
     handle_ = platform::registerWindow([this](const platform::Message& m) { dispatch(m); });
     createControls();
     WebWrap1->SetPopupEnabled(!debugSwitch());
@@ -142,6 +145,10 @@ void TSelAuth::createControls() {
     WebWrap1 = new TWebWrapper(this);
     WebWrap1->setObjectName("WebWrap1");
     WebWrap1->SetBrowser(WebBrowser1);
+    // Each page of the server's takes what the user types.
+    connect(WebBrowser1, &QWebEngineView::loadFinished, this, [this] {
+        if (PageControl1->currentWidget() == TabSheet2) focusForPage();
+    });
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
@@ -227,6 +234,7 @@ void TSelAuth::BitBtnNextClick() {
     }
     stepDone(stepBefore);
     if (showPlugin && result_ == zentcore::AuthDialogue::kRunning) showPluginPage();
+    focusForPage();
 }
 
 void TSelAuth::BitBtnBackClick() {
@@ -254,6 +262,20 @@ void TSelAuth::PageControl1Change() {
     } else {
         PageControl1->setTabVisible(plugin, true);
         BitBtnNext->setEnabled(false);
+    }
+    focusForPage();
+}
+
+void TSelAuth::focusForPage() {
+    // Typing goes where it means something, never to "< Back" (Enter there
+    // would cancel): the server's first field, else "Next >", else the method.
+    if (PageControl1->currentWidget() == TabSheet2) {
+        FocusFirstField(*WebBrowser1);
+    } else if (BitBtnNext->isEnabled()) {
+        BitBtnNext->setFocus(Qt::OtherFocusReason);
+    } else {
+        for (auto* button : RadioGroup1->findChildren<QRadioButton*>())
+            if (button->isChecked()) button->setFocus(Qt::OtherFocusReason);
     }
 }
 

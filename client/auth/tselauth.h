@@ -70,6 +70,8 @@ private:
     // After a step: the page it asked for, the post switch, the end.
     void stepDone(std::int32_t stepBefore);
     void showPluginPage();
+    // The keyboard focus for the page shown.
+    void focusForPage();
     // What takes no clicks while the server is asked.
     std::vector<QWidget*> heldWhileBusy() const;
     void setResult(int result);

@@ -1,5 +1,6 @@
 #include "htmlpage/thtmlpage.h"
 
+#include "desktop/windowplacement.h"
 #include "htmlpage/htmlpageservices.h"
 #include <zentcore/application.h>
 
@@ -32,6 +33,7 @@ THTMLPage::THTMLPage(QWidget* parent, HtmlPageServices* services)
     if (!services_) services_ = (ownServices_ = std::make_unique<QtHtmlPageServices>()).get();
     setObjectName("HTMLPage");
     setWindowTitle("HTML Form");
+    KeepPlacement(*this);
     resize(640, 520);
 
     WebBrowser1 = new QWebEngineView(this);

@@ -1,5 +1,6 @@
 #include "prefs/tprefform.h"
 
+#include "desktop/windowplacement.h"
 #include "prefs/prefservices.h"
 #include "prefs/rowdelegate.h"
 #include "shell/tform1.h"
@@ -48,6 +49,7 @@ std::string joined(const std::vector<std::string>& addresses) {
 TPrefForm::TPrefForm(TForm1& form1, QWidget* parent) : QDialog(parent), form1_(form1) {
     setObjectName("PrefForm");
     setWindowTitle("Preferences");
+    KeepPlacement(*this);
     ownServices_ = std::make_unique<QtPrefServices>(form1.settings().AppDir);
     services = ownServices_.get();
     PageControl1 = new QTabWidget(this);

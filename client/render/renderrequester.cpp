@@ -1,5 +1,6 @@
 #include "render/renderrequester.h"
 
+#include "desktop/windowowner.h"
 #include "render/tpreviewavi.h"
 
 #include <QPushButton>
@@ -35,6 +36,7 @@ TPreviewAvi& RenderRequester::busyWindow() {
             busy_ = std::make_unique<TPreviewAvi>(nullptr, appDir_);
         }
         busy_->setOnCancel([this] { cancel(); });
+        if (owner_) SetWindowOwner(*busy_, *owner_);
     }
     return *busy_;
 }

@@ -1,6 +1,7 @@
 #include "render/tfindpsprog.h"
 
 #include "desktop/opendocument.h"
+#include "desktop/windowplacement.h"
 
 #include <zentcore/application.h>
 #include <zentcore/render.h>
@@ -56,6 +57,7 @@ TFindPsProg::TFindPsProg(QWidget* parent, std::string appDir, Services services)
     : QDialog(parent), appDir_(std::move(appDir)), services_(std::move(services)) {
     setObjectName("FindPsProg");
     setWindowTitle("Find Postscript Processor");
+    KeepPlacement(*this);
     if (!services_.chooseFile) services_.chooseFile = ChooseProcessorFile;
     if (!services_.openAddress) services_.openAddress = OpenWithDesktop;
 

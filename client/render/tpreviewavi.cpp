@@ -1,5 +1,7 @@
 #include "render/tpreviewavi.h"
 
+#include "desktop/windowplacement.h"
+
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
@@ -11,6 +13,7 @@ TPreviewAvi::TPreviewAvi(QWidget* parent, const std::string& appDir)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint) {
     setObjectName("PreviewAvi");
     setWindowTitle("Generating preview");
+    KeepPlacement(*this);
     Animate1 = new QLabel(this);
     Animate1->setObjectName("Animate1");
     Animate1->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,7 @@
 #include "render/tzoomform.h"
 
+#include "desktop/windowplacement.h"
+
 #include <zentcore/application.h>
 #include <zentcore/jobfiles.h>
 #include <zentcore/previewpages.h>
@@ -34,6 +36,7 @@ TZoomForm::TZoomForm(QWidget* parent, std::string appDir, ShowWindow showBusy)
     : QDialog(parent), appDir_(std::move(appDir)) {
     setObjectName("ZoomForm");
     setWindowTitle("Preview");
+    KeepPlacement(*this);
     render_ = std::make_unique<RenderRequester>(this, appDir_, std::move(showBusy), RenderRequester::Owner::Usable);
 
     ScrollBox1 = new QScrollArea(this);

@@ -8,9 +8,10 @@
 
 namespace zentclient {
 
-void LoadColumnWidths(QTableWidget& list, std::string_view valueName) {
+bool LoadColumnWidths(QTableWidget& list, std::string_view valueName) {
     const auto widths = zentcore::ReadColumnWidths(valueName, std::size_t(list.columnCount()));
     for (std::size_t i = 0; i < widths.size(); ++i) list.setColumnWidth(int(i), widths[i]);
+    return !widths.empty();
 }
 
 void SaveColumnWidths(const QTableWidget& list, std::string_view valueName) {

@@ -9,8 +9,8 @@ class QTableWidget;
 namespace zentclient {
 
 // Sets the stored widths (each held between 10 and 200); a missing or empty
-// value changes nothing.
-void LoadColumnWidths(QTableWidget& list, std::string_view valueName);
+// value changes nothing. True when widths were stored.
+bool LoadColumnWidths(QTableWidget& list, std::string_view valueName);
 void SaveColumnWidths(const QTableWidget& list, std::string_view valueName);
 
 }  // namespace zentclient

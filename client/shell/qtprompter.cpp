@@ -1,5 +1,7 @@
 #include "shell/qtprompter.h"
 
+#include "desktop/windowowner.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QThread>
@@ -19,7 +21,8 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, std::string_view cap
                                     QMessageBox::StandardButtons buttons) {
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
     auto run = [&] {
-        const auto box = MakeMessageBox(icon, caption, text, buttons, QApplication::activeWindow());
+        // Above the window it speaks for, also one that stays on top.
+        const auto box = MakeMessageBox(icon, caption, text, buttons, DialogOwner());
         answer = QMessageBox::StandardButton(box->exec());
     };
     // Boxes live on the user-interface thread; a worker that reports waits

@@ -1,5 +1,6 @@
 #include "shell/taboutform.h"
 
+#include "desktop/windowplacement.h"
 #include "shell/programversion.h"
 #include <zentcore/application.h>
 #include "shell/imagelist.h"
@@ -15,6 +16,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutForm");
     const QString title = QString::fromUtf8(zentcore::kApplicationTitle.data(), qsizetype(zentcore::kApplicationTitle.size()));
     setWindowTitle("About " + title);
+    KeepPlacement(*this);
     setModal(true);
 
     auto* icon = new QLabel(this);

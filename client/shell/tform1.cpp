@@ -4,6 +4,7 @@
 
 #include <zentcore/application.h>
 #include "shell/columnwidths.h"
+#include "desktop/windowplacement.h"
 #include "shell/nowizard.h"
 #include "shell/installationspooler.h"
 #include "shell/spoolercheck.h"
@@ -55,7 +56,9 @@ TForm1::TForm1(Seams seams, QWidget* parent) : QMainWindow(parent), seams_(seams
     handle_ = platform::registerWindow([this](const platform::Message& m) { dispatch(m); });
 
     FormCreate();
-    setWindowState(Qt::WindowMinimized);
+    // Minimised as far as the client goes; the window system hears of the
+    // window only when it is first shown, by then placed where it belongs.
+    overrideWindowState(Qt::WindowMinimized);
     // The first idle moment: once the event loop runs.
     QTimer::singleShot(0, this, &TForm1::ApplicationEvents1Idle);
 }
@@ -93,8 +96,13 @@ void TForm1::FormCreate() {
         return;
     }
 
-    LoadColumnWidths(*ListView1, kColumnWidthsValue);
+    const bool widthsStored = LoadColumnWidths(*ListView1, kColumnWidthsValue);
     widthsLoaded_ = true;
+    fitFirstSize(widthsStored);
+    // The client's other windows open on this window's screen; it comes
+    // back where the user left it.
+    SetPlacementAnchor(this);
+    KeepPlacement(*this);
     PortCheckPending = true;
     TrayIconPending = true;
 

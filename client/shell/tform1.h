@@ -185,6 +185,9 @@ private:
     // The commands the machine settings switched off tell why.
     void tellSwitchedOff();
     void disableCloseButton();
+    // A size that shows every column; where the screen is narrower, columns
+    // the user has not sized give way.
+    void fitFirstSize(bool widthsStored);
     void dispatch(const platform::Message& message);
     void menuUpdate(QMenu* menu);
     void createJobPopupMenu();

@@ -2,6 +2,8 @@
 // the handlers they are bound to.
 #include "shell/tform1.h"
 
+#include "desktop/windowplacement.h"
+
 #include <zentcore/switchedoff.h>
 
 #include <QHeaderView>
@@ -9,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTableWidget>
 
@@ -75,7 +78,27 @@ void TForm1::createControls() {
     Timer1->start();
 
     setWindowIcon(ImageList1.icon(ImageList::kTrayIcon));
-    resize(1000, 360);
+}
+
+void TForm1::fitFirstSize(bool widthsStored) {
+    // No horizontal scroll bar: the columns, the list's frame and the room a
+    // vertical bar takes once the jobs fill the list.
+    const int chrome =
+        2 * ListView1->frameWidth() + ListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListView1);
+    const int room = RoomFor(*this).width();
+    int columns = 0;
+    for (int c = 0; c < ListView1->columnCount(); ++c) columns += ListView1->columnWidth(c);
+    if (!widthsStored && room > chrome && columns + chrome > room) {
+        const int wanted = room - chrome;
+        const int least = ListView1->horizontalHeader()->minimumSectionSize();
+        int given = 0;
+        for (int c = 0; c < ListView1->columnCount(); ++c) {
+            ListView1->setColumnWidth(c, std::max(least, int(qint64(ListView1->columnWidth(c)) * wanted / columns)));
+            given += ListView1->columnWidth(c);
+        }
+        columns = given;
+    }
+    resize(columns + chrome, 360);
 }
 
 void TForm1::createMenus() {

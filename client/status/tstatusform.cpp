@@ -1,5 +1,7 @@
 #include "status/tstatusform.h"
 
+#include "desktop/windowplacement.h"
+
 #include <zcodec/utilities.h>
 #include <zentcore/application.h>
 #include <zentcore/jobstatus.h>
@@ -37,6 +39,7 @@ QLabel* label(QWidget* parent, const char* name, const char* caption, QWidget* b
 TStatusForm::TStatusForm(QWidget* parent) : QDialog(parent) {
     setObjectName("StatusForm");
     setWindowTitle("Job Status Information");
+    KeepPlacement(*this);
     setModal(false);
     handle_ = platform::registerWindow([](const platform::Message&) {});
 

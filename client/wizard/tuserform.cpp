@@ -4,6 +4,7 @@
 
 #include "wizard/wizardservices.h"
 
+#include "desktop/windowplacement.h"
 #include "render/renderrequester.h"
 #include "render/tzoomform.h"
 #include "desktop/attention.h"
@@ -56,6 +57,7 @@ TUserForm::TUserForm(WizardContext context, WizardServices* services)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     createControls();
     createMenus();
+    KeepPlacement(*this);
     // Requests of the wizard name it as their owner; their end needs no action.
     handle_ = platform::registerWindow([](const platform::Message&) {});
 }

@@ -2,6 +2,7 @@
 // preview window.
 #include "wizard/tuserform.h"
 
+#include "desktop/windowowner.h"
 #include "render/tzoomform.h"
 #include "wizard/wizardservices.h"
 
@@ -17,9 +18,11 @@
 namespace zentclient {
 
 TZoomForm& TUserForm::previewWindow() {
-    if (!zoom_)
+    if (!zoom_) {
         zoom_ = std::make_unique<TZoomForm>(nullptr, context_.settings.AppDir,
                                             [this](QDialog& busy) { services_->showModeless(busy); });
+        SetWindowOwner(*zoom_, *this);
+    }
     return *zoom_;
 }
 

@@ -4,6 +4,7 @@
 #include "wizard/tuserform.h"
 
 #include "auth/tselauth.h"
+#include "desktop/windowowner.h"
 #include "wizard/localexport.h"
 #include "wizard/receiptpage.h"
 #include "wizard/sessionid.h"
@@ -148,6 +149,8 @@ void TUserForm::showReceipt(const zentcore::TQueuedJob& job) {
     // receipts may be open at once.
     auto* page =
         new ReceiptPage(context_.mainWindow, job, context_.settings.AppDir + "/data/" + zentcore::kReceiptTemplate);
+    // Opened from the wizard: above it, also when it comes back with the next job.
+    SetWindowOwner(*page, *this);
     services_->showModeless(*page);
 }
 

@@ -1,5 +1,6 @@
 // The client's settings against real hive files and directories.
 #include <zentcore/settings.h>
+#include <zentcore/windowplacement.h>
 
 #include <zplatform/registry.h>
 #include <zplatform/system.h>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -258,6 +260,48 @@ TEST(ColumnWidths, FormatAndStorePerUser) {
     EXPECT_EQ(key->readString("Form1ListView"), "120:80:200:");
     EXPECT_EQ(zentcore::ReadColumnWidths("Form1ListView", 3), (std::vector<int>{120, 80, 200}));
     EXPECT_TRUE(zentcore::ReadColumnWidths("ArchiveListView", 3).empty());
+}
+
+TEST(WindowPlacement, OnlyFiveNumbersOfARealWindowAreAPlacement) {
+    using zentcore::WindowPlacement;
+    const struct {
+        std::string text;
+        std::optional<WindowPlacement> placement;
+    } cases[] = {
+        {"120,80,1180,420,0", WindowPlacement{120, 80, 1180, 420, false}},
+        {"-1024,-20,600,300,1", WindowPlacement{-1024, -20, 600, 300, true}},   // a screen left of the first
+        {"0,0,1,1,0", WindowPlacement{0, 0, 1, 1, false}},
+        {"", std::nullopt},
+        {"120,80,1180,420", std::nullopt},
+        {"120,80,1180,420,0,7", std::nullopt},
+        {"120,80,0,420,0", std::nullopt},
+        {"120,80,1180,-5,0", std::nullopt},
+        {"120,80,1180,420,2", std::nullopt},
+        {"120,,1180,420,0", std::nullopt},
+        {" 120,80,1180,420,0", std::nullopt},
+        {"120,80,1180,420,0,", std::nullopt},
+        {"1e3,80,1180,420,0", std::nullopt},
+        {"99999999999,80,1180,420,0", std::nullopt},
+        {"40000,80,1180,420,0", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(zentcore::ParseWindowPlacement(c.text), c.placement) << "'" << c.text << "'";
+}
+
+TEST(WindowPlacement, KeptPerUserUnderTheWindowsName) {
+    const zentcore::WindowPlacement wizard{300, 200, 520, 240, false};
+    EXPECT_EQ(zentcore::FormatWindowPlacement(wizard), "300,200,520,240,0");
+    EXPECT_EQ(zentcore::ParseWindowPlacement(zentcore::FormatWindowPlacement({-5, 7, 900, 400, true})),
+              (zentcore::WindowPlacement{-5, 7, 900, 400, true}));
+
+    testenv::IsolatedMachine machine;
+    EXPECT_FALSE(zentcore::ReadWindowPlacement("UserForm"));
+    ASSERT_TRUE(zentcore::WriteWindowPlacement("UserForm", wizard));
+    auto key = RegKey::openReadOnly(Hive::CurrentUser, zentcore::kClientKey);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->readString("UserFormPlacement"), "300,200,520,240,0");
+    EXPECT_EQ(zentcore::ReadWindowPlacement("UserForm"), wizard);
+    EXPECT_FALSE(zentcore::ReadWindowPlacement("Form1"));
+    EXPECT_FALSE(RegKey::openReadOnly(Hive::LocalMachine, zentcore::kClientKey)) << "nothing of it is the machine's";
 }
 
 }  // namespace

@@ -1,59 +1,45 @@
-// The desktop tests run the client's windows under a real, headless Wayland
-// compositor with a session bus of their own. Without weston the tests skip.
-#include "session.h"
+// The client's windows on a desktop: the platform comes from the environment
+// (ctest runs these tests offscreen on screens of given sizes, and on Xvfb
+// under a window manager), not forced offscreen as in the other window tests.
+#include "window_system.h"
+
 #include "wait.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QThread>
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <memory>
+#include <iostream>
 #include <unistd.h>
 
-namespace clienttest {
-
-DesktopSession& session() {
-    static DesktopSession s;
-    return s;
-}
-
-bool screenshot(const std::string& name) {
-    return session().display && session().display->screenshot(session().pictures + "/" + name);
-}
-
-}  // namespace clienttest
-
 int main(int argc, char** argv) {
-    ::testing::InitGoogleMock(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The page windows' browser engine refuses to start as root with its sandbox.
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    auto display = std::make_unique<testenv::WaylandDisplay>();
-    auto bus = std::make_unique<testenv::SessionBus>();
-    testenv::TempDir pictures;
-    auto& s = clienttest::session();
-    const char* dir = std::getenv("ZENTROPE_SCREENSHOT_DIR");
-    s.pictures = dir && *dir ? dir : pictures.path();
-    if (display->started()) {
-        s.display = display.get();
-        for (const auto& entry : display->environment()) putenv(strdup(entry.c_str()));
-    } else {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleMock(&argc, argv);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    testenv::setWaitStep([] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    });
+    if (QGuiApplication::platformName() == "xcb") {
+        if (!desktoptest::WaitForWindowManager()) {
+            std::cerr << "no window manager came up on " << qgetenv("DISPLAY").toStdString() << '\n';
+            return 1;
+        }
+        // A panel takes the bottom of the screen, as on a desktop: the usable
+        // area is smaller than the screen.
+        if (!desktoptest::StartPanel(28) || !testenv::waitUntil([] {
+                const QScreen* screen = QGuiApplication::primaryScreen();
+                return screen->availableGeometry() != screen->geometry();
+            }, 10000)) {
+            std::cerr << "the panel took no room on the screen\n";
+            return 1;
+        }
     }
-    if (bus->started()) {
-        s.bus = bus.get();
-        setenv("DBUS_SESSION_BUS_ADDRESS", bus->address().c_str(), 1);
-    }
-    int code = 0;
-    {
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        QApplication app(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        testenv::setWaitStep([] {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(5);
-        });
-        code = RUN_ALL_TESTS();
-    }
-    return code;
+    return RUN_ALL_TESTS();
 }

@@ -4,7 +4,8 @@
 // the wizard with features an administrator switched off, then the road of
 // the first job through the wizard to a print server: the
 // print page, the server's printer list, the authentication dialog with its
-// sign-in page, and the receipt once the server has taken the job; the
+// sign-in page, and the receipt once the server has taken the job, which
+// stays in front of the wizard when the next job brings it back; the
 // notifications of a delivered, a held and an exported job and the rows of a
 // waiting and a held one with their reasons; then a job with real pages on
 // the wizard's e-mail and HTML pages, the busy window, and its preview fitted
@@ -69,6 +70,7 @@
 #include <QTimer>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -92,6 +94,14 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds) {
         settle(50);
     }
     return true;
+}
+
+// The screen over an area (a window's inside), with what other windows (a
+// tooltip, a menu) show there.
+bool saveScreenOver(const QRect& area, const QString& file) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(file, "PNG");
 }
 
 bool save(QWidget& window, const QString& file) {
@@ -173,6 +183,35 @@ int authenticate(zentclient::TSelAuth& auth, Pictures& pictures) {
     return auth.Result();
 }
 
+// The next job brings the wizard back on top of other windows, but not of
+// the receipt it opened, which the user is still reading: the screen shows
+// both, the receipt in front.
+void receiptAboveWizard(zentclient::TForm1& form, zentclient::TUserForm& wizard, QDialog* receipt,
+                        Pictures& pictures) {
+    if (!receipt) {
+        pictures.fail("no receipt");
+        return;
+    }
+    // The wizard comes back where the user had moved it, partly under the
+    // receipt.
+    const QRect over = receipt->frameGeometry();
+    wizard.move(std::max(0, over.left() - 300), over.top() + 200);
+    // The queue hands the wizard the next job (the one with real pages).
+    zentcore::TQueuedJob* next = nullptr;
+    for (std::size_t i = 0; i < form.JobQueue.size(); ++i)
+        if (form.JobQueue.at(i).DocName == "Price list") next = &form.JobQueue.at(i);
+    if (!next) {
+        pictures.fail("no next job for the wizard");
+        return;
+    }
+    wizard.takeJob(*next);
+    settle(800);
+    const QRect both = wizard.frameGeometry().united(receipt->frameGeometry()).adjusted(-12, -12, 12, 12);
+    if (!saveScreenOver(both, pictures.path("receipt-above-wizard.png"))) pictures.fail("cannot save the receipt");
+    receipt->close();
+    wizard.hide();
+}
+
 // An application's print dialog with the print system's printers: the
 // virtual printer must be among them, and is chosen.
 void printDialog(Pictures& pictures) {
@@ -224,7 +263,7 @@ void renderingPictures(zentclient::TUserForm& wizard, zentcore::TQueuedJob& job,
         pictures.fail("the preview could not be prepared");
         return;
     }
-    preview.resize(640, 720);
+    // As it opens: as tall as the screen leaves room for.
     preview.show();
     if (!waitFor([&] { return !preview.rendering() && !preview.page().isNull(); }, 20000)) {
         pictures.fail("the preview rendered nothing");
@@ -273,9 +312,7 @@ void pictureRowWithReason(zentclient::TForm1& form, const zentcore::TQueuedJob& 
         }
     settle(400);
     // The tooltip is a window of its own: the screen shows both.
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, form.x(), form.y(), form.width(),
-                                                                        form.height());
-    if (!screen.save(pictures.path(file), "PNG")) pictures.fail("cannot save a row with its reason");
+    if (!saveScreenOver(form.geometry(), pictures.path(file))) pictures.fail("cannot save a row with its reason");
     QToolTip::hideText();
 }
 
@@ -426,9 +463,7 @@ void switchedOffPicture(zentclient::TForm1& form, zentclient::TUserForm& wizard,
     QToolTip::showText(preview.mapToGlobal(QPoint(4, -44)), asInstalled(preview.toolTip()), &preview);
     settle(500);
     // The tooltip is a window of its own: the screen shows both.
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, wizard.x(), wizard.y(), wizard.width(),
-                                                                        wizard.height());
-    if (!screen.save(pictures.path("wizard-switched-off.png"), "PNG")) pictures.fail("cannot save the switched-off wizard");
+    if (!saveScreenOver(wizard.geometry(), pictures.path("wizard-switched-off.png"))) pictures.fail("cannot save the switched-off wizard");
     QToolTip::hideText();
     wizard.hide();
     wizard.resize(size);
@@ -584,8 +619,8 @@ int main(int argc, char** argv) {
     form.RefreshJobList();
     form.ListView1->selectRow(0);
 
+    // Its first size, which shows every column.
     form.showNormal();
-    form.resize(1180, 300);
     pictures.window(form, "main-window.png");
 
     // A right click on a row: the File menu's job actions and Delete. The
@@ -594,9 +629,7 @@ int main(int argc, char** argv) {
         const QRect cell = form.ListView1->visualItemRect(form.ListView1->item(0, 1));
         emit form.ListView1->customContextMenuRequested(cell.center());
         settle(400);
-        const QPixmap screen =
-            QGuiApplication::primaryScreen()->grabWindow(0, form.x(), form.y(), form.width(), form.height());
-        if (!screen.save(pictures.path("main-window-job-menu.png"), "PNG")) pictures.fail("cannot save the job menu");
+        if (!saveScreenOver(form.geometry(), pictures.path("main-window-job-menu.png"))) pictures.fail("cannot save the job menu");
         form.JobPopupMenu->hide();
     }
 
@@ -666,10 +699,12 @@ int main(int argc, char** argv) {
     };
     // The receipt comes once the server has taken the job (a pass of the
     // queue); no other window shown without waiting is the receipt.
-    bool receipt = false;
+    QPointer<QDialog> receipt;
+    bool receiptShown = false;
     services.onModeless = [&](QDialog& dialog) {
         if (dialog.windowTitle() != "Job Information") return;
-        receipt = true;
+        receiptShown = true;
+        receipt = &dialog;
         pictures.page(dialog, "receipt.png");
     };
     wizard.BitBtnNextClick();
@@ -679,7 +714,8 @@ int main(int argc, char** argv) {
     form.RefreshJobList();
     pictures.window(form, "main-window-sending.png");
     notificationsAndReasons(form, pictures);
-    if (!receipt) pictures.fail("no receipt once the server took the job");
+    if (!receiptShown) pictures.fail("no receipt once the server took the job");
+    receiptAboveWizard(form, wizard, receipt, pictures);
     heldAndExported(form, windows.userForm(), services, server, pictures);
 
     // The archive of jobs delivered earlier, and what became of one of them.
