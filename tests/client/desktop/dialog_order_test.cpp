@@ -90,15 +90,23 @@ TEST_F(DialogOrder, TheReceiptStaysAboveTheWizardThatComesBackWithTheNextJob) {
         dialog.show();
         receipt = &dialog;
     };
+    zentcore::TQueuedJob* first = c.wizard().currentJob();
+    ASSERT_TRUE(first);
     c.type("paid@" + server.address());
     c.wizard().BitBtnNextClick();
     EXPECT_TRUE(authAbove) << "the authentication dialog above the wizard";
+    EXPECT_FALSE(c.wizard().isVisible());
+    ASSERT_TRUE(first->SendThread);
+    ASSERT_TRUE(waitUntil([&] { return first->SendThread->Finished.load(); }, 20000));
+
+    // The pass that finds the job taken opens the receipt; the wizard comes
+    // back with the next job on top of everything but its receipt.
+    c.pass();
     ASSERT_TRUE(receipt) << "no receipt";
     ASSERT_TRUE(desktoptest::Shown(*receipt));
-    EXPECT_FALSE(c.wizard().isVisible());
-
-    // The next job: the wizard comes back on top of everything but its receipt.
-    ASSERT_TRUE(c.pass());
+    if (!c.wizard().currentJob()) {
+        ASSERT_TRUE(c.pass());
+    }
     ASSERT_TRUE(desktoptest::Shown(c.wizard()));
     ASSERT_TRUE(c.wizard().staysOnTop());
     EXPECT_TRUE(waitUntil([&] { return StackedAbove(*receipt, c.wizard()); }, 3000))
