@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -159,10 +161,15 @@ void PlacementKeeper::place() {
 
     const Opening opening = frame ? Opening{areas[AreaHolding(*frame, areas)], {}} : openingFor(window_);
     const QSize room = opening.area.size().shrunkBy(margins);
-    const QSize inside = (frame ? frame->size().shrunkBy(margins) : window_.size())
-                             .expandedTo(window_.minimumSizeHint())
-                             .boundedTo(window_.maximumSize())
-                             .boundedTo(room);
+    QSize inside = (frame ? frame->size().shrunkBy(margins) : window_.size())
+                       .expandedTo(window_.minimumSizeHint())
+                       .boundedTo(window_.maximumSize())
+                       .boundedTo(room);
+    // Wrapped lines (a note under the pages) need more height the narrower
+    // the window is; the minimum size hint does not say so.
+    if (const QLayout* layout = window_.layout(); layout && layout->hasHeightForWidth())
+        inside.setHeight(std::min(std::max(inside.height(), layout->totalHeightForWidth(inside.width())),
+                                  std::min(window_.maximumHeight(), room.height())));
     QRect target(QPoint(), inside.grownBy(margins));
     if (frame) target.moveTopLeft(frame->topLeft());
     else target.moveCenter(opening.centre);

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -127,6 +129,13 @@ TEST_F(Placement, EveryWindowOpensInsideTheScreen) {
         ASSERT_TRUE(window);
         ASSERT_TRUE(Shown(*window));
         EXPECT_TRUE(InsideScreen(*window));
+        // Its content is not squeezed: wrapped lines (the wizard's note of
+        // what is switched off) have the height they need at this width.
+        const QLayout* layout = window->layout();
+        if (layout && layout->hasHeightForWidth()) {
+            EXPECT_GE(window->height(),
+                      std::min(layout->totalHeightForWidth(window->width()), UsableArea(*window).height()));
+        }
         // The wizard stays up for the windows opened from it.
         if (window != &wizard) window->hide();
     }

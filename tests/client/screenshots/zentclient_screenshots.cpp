@@ -192,6 +192,12 @@ void receiptAboveWizard(zentclient::TForm1& form, zentclient::TUserForm& wizard,
         pictures.fail("no receipt");
         return;
     }
+    // The user reads the receipt, in front of the other windows (the pictures
+    // of rows hid it meanwhile).
+    receipt->show();
+    receipt->raise();
+    receipt->activateWindow();
+    settle(300);
     // The wizard comes back where the user had moved it, partly under the
     // receipt.
     const QRect over = receipt->frameGeometry();

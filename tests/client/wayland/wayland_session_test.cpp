@@ -40,6 +40,7 @@ const char kServer[] = R"({
 TEST(WaylandSession, AJobGoesFromTheHandOffThroughTheWizardToTheServer) {
     if (!session().display) GTEST_SKIP() << "weston is not installed";
     clienttest::ClientMachine machine;
+    machine.usePackagedSettings();   // a fresh installation
     testenv::ReferenceServer server{kServer};
     clienttest::Client client;
     client.useRealClock = true;
