@@ -8,6 +8,8 @@
 #include "shell/windows.h"
 
 #include <zentcore/printsystem.h>
+#include <zentcore/settings.h>
+#include <zlocale/translations.h>
 #include <zplatform/prompter.h>
 
 #include <QApplication>
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     // be said before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The desktop's language, before the first window or message.
+    zlocale::InstallTranslations(zentcore::ApplicationDirectory());
     QApplication::setApplicationName(QString::fromUtf8(zentcore::kApplicationTitle.data(), qsizetype(zentcore::kApplicationTitle.size())));
     // The desktop matches the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zentrope.Zentrope"));

@@ -10,6 +10,7 @@ packages=(
   zlib1g-dev libdeflate-dev libcurl4-openssl-dev nlohmann-json3-dev   # libdeflate packs job data
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-tools-dev libqt6opengl6-dev
   libxcb1-dev                       # X11: dialogs told their owner's window
+  qt6-l10n-tools qt6-translations-l10n   # lupdate/lrelease for the translations; Qt's own for its buttons
   libcups2-dev cups cups-filters    # the virtual printer: libcups for IPP, a private cupsd in tests
   ghostscript xdg-utils             # rendering job pages; opening files, folders and mail
   python3                           # small HTTP/TCP peers started by tests

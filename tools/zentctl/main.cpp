@@ -1,6 +1,9 @@
 // zentctl: the command line of the print client.
 #include "commands.h"
 
+#include <zentcore/settings.h>
+#include <zlocale/translations.h>
+
 #include <cstring>
 #include <iostream>
 #include <string_view>
@@ -54,6 +57,8 @@ int usageError(const std::string& message) {
 
 int main(int argc, char** argv) {
     using namespace zentctl;
+    // Messages in the user's language.
+    zlocale::InstallTranslations(zentcore::ApplicationDirectory());
     if (argc < 2) return usageError("no command given");
     std::string_view name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
