@@ -1,6 +1,7 @@
 #include <zsync/config.h>
 
 #include <zplatform/text.h>
+#include <zplatform/translate.h>
 
 #include <fstream>
 
@@ -75,7 +76,8 @@ void parseFtpSection(const std::vector<std::string>& lines, FtpConfig& config) {
         else if (key == "RequireEncryption" && (value == "0" || value == "1"))
             config.requireEncryption = value == "1";
         else if (key == "RequireEncryption" && config.invalid.empty())
-            config.invalid = "RequireEncryption in [Ftp] must be 0 or 1, not \"" + value + "\".";
+            config.invalid = platform::FillArgs(
+                platform::Translate("Updater", "RequireEncryption in [Ftp] must be 0 or 1, not \"%1\"."), {value});
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <zplatform/runonce.h>
 #include <zplatform/system.h>
+#include <zplatform/translate.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +14,9 @@
 #include <utility>
 
 namespace zsync {
+
+using platform::FillArgs;
+using platform::Translate;
 
 void setRowStatus(SyncObserver& observer, SyncRow& row, std::string status) {
     row.status = std::move(status);
@@ -50,7 +54,7 @@ Installer::Installer(SyncObserver& observer, SyncOutcome& outcome) : observer_(o
 // The file is put in place through its directory as opened below the
 // root: a link on the way, put there since the listing, is refused.
 void Installer::install(SyncRow& row, TemporaryFile& temp) {
-    setRowStatus(observer_, row, "Updated");
+    setRowStatus(observer_, row, Translate("Updater", "Updated"));
     observer_.setIcon(RowIcon::Updated);
     const auto [relativeDir, name] = splitBelowRoot(row);
     const LocalDirectory dir(row.localRoot, relativeDir);
@@ -60,8 +64,9 @@ void Installer::install(SyncRow& row, TemporaryFile& temp) {
             return;
         }
         ++outcome_.failures;
-        setRowStatus(observer_, row, std::string(kOutsideRootStatus));
-        observer_.message("Refused to write " + row.localPath + ": a directory on its way is a link.");
+        setRowStatus(observer_, row, Translate("Messages", kOutsideRootStatus));
+        observer_.message(
+            FillArgs(Translate("Updater", "Refused to write %1: a directory on its way is a link."), {row.localPath}));
         return;
     }
     const std::string target = platform::joinPath(dir.path(), name);
@@ -80,7 +85,8 @@ void Installer::install(SyncRow& row, TemporaryFile& temp) {
 
 void Installer::copyFailed(const SyncRow& row, int error) {
     ++outcome_.failures;
-    observer_.message("Copy for " + row.localPath + " failed. Error " + std::to_string(error));
+    observer_.message(
+        FillArgs(Translate("Updater", "Copy for %1 failed. Error %2"), {row.localPath, std::to_string(error)}));
 }
 
 // The file goes in place at the client's next start, with the server's
@@ -105,9 +111,10 @@ void Installer::schedule(SyncRow& row, TemporaryFile& temp, const LocalDirectory
         return;
     }
     ++outcome_.failures;
-    observer_.message(why == platform::ScheduleFailure::OpenKey ? "Failed to open registry RunOnce key."
-                                                                : "Failed to update registry RunOnce key.");
-    observer_.message("Failed to add registry RunOnce subkey.");
+    observer_.message(why == platform::ScheduleFailure::OpenKey
+                          ? Translate("Updater", "Failed to open registry RunOnce key.")
+                          : Translate("Updater", "Failed to update registry RunOnce key."));
+    observer_.message(Translate("Updater", "Failed to add registry RunOnce subkey."));
     if (!staged.empty()) ::unlink(staged.c_str());
 }
 

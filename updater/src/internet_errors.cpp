@@ -1,5 +1,7 @@
 #include "internet_errors.h"
 
+#include <zplatform/translate.h>
+
 #include <curl/curl.h>
 
 namespace zsync {
@@ -28,16 +30,17 @@ constexpr Mapping kMappings[] = {
     {CURLE_FAILED_INIT, 12001},           {CURLE_OUT_OF_MEMORY, 12001},
 };
 
+// The platform's wording of the codes a libcurl failure stands for.
 const char* description(int code) {
     switch (code) {
-    case 12001: return "No more handles could be generated at this time.";
-    case 12002: return "The request has timed out.";
-    case 12005: return "The URL is invalid.";
-    case 12006: return "The URL scheme could not be recognized, or is not supported.";
-    case 12007: return "The server name could not be resolved.";
-    case 12017: return "The operation was canceled, usually because the handle on which the request was operating was closed before the operation completed.";
-    case 12029: return "The attempt to connect to the server failed.";
-    case 12030: return "The connection with the server has been terminated.";
+    case 12001: return ZT_TRANSLATE_NOOP("Updater", "No more handles could be generated at this time.");
+    case 12002: return ZT_TRANSLATE_NOOP("Updater", "The request has timed out.");
+    case 12005: return ZT_TRANSLATE_NOOP("Updater", "The URL is invalid.");
+    case 12006: return ZT_TRANSLATE_NOOP("Updater", "The URL scheme could not be recognized, or is not supported.");
+    case 12007: return ZT_TRANSLATE_NOOP("Updater", "The server name could not be resolved.");
+    case 12017: return ZT_TRANSLATE_NOOP("Updater", "The operation was canceled, usually because the handle on which the request was operating was closed before the operation completed.");
+    case 12029: return ZT_TRANSLATE_NOOP("Updater", "The attempt to connect to the server failed.");
+    case 12030: return ZT_TRANSLATE_NOOP("Updater", "The connection with the server has been terminated.");
     default: return nullptr;
     }
 }
@@ -55,9 +58,11 @@ int internetErrorCode(const FtpFailure& failure) {
 
 std::string internetErrorText(const FtpFailure& failure) {
     const int code = internetErrorCode(failure);
-    std::string text = "System error " + std::to_string(code) + "\r\n";
+    // Two lines: the code, then what it means.
+    std::string text =
+        platform::FillArgs(platform::Translate("Updater", "System error %1"), {std::to_string(code)}) + "\r\n";
     if (code == kExtendedError) text += failure.lastResponse;
-    else if (const char* fixed = description(code)) text += fixed;
+    else if (const char* fixed = description(code)) text += platform::Translate("Updater", fixed);
     else text += curl_easy_strerror(CURLcode(failure.curlCode));   // the library's own text for the rest
     return text;
 }

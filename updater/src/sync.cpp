@@ -9,6 +9,7 @@
 #include "temporary_file.h"
 
 #include <zplatform/system.h>
+#include <zplatform/translate.h>
 
 #include <climits>
 #include <cstdio>
@@ -16,8 +17,11 @@
 
 namespace zsync {
 
+using platform::FillArgs;
+using platform::Translate;
+
 std::string formatFileTime(std::int64_t seconds) {
-    if (seconds == 0) return "Not existing";
+    if (seconds == 0) return Translate("Updater", "Not existing");
     const time_t t = time_t(seconds);
     std::tm tm{};
     ::gmtime_r(&t, &tm);
@@ -31,7 +35,7 @@ bool loadForSync(const std::string& iniPath, SyncObserver& observer, FtpConfig& 
     config = readFtpConfig(iniPath);
     observer.showServer(config.server);
     if (config.server.empty()) {
-        observer.message("Server not specified.");
+        observer.message(Translate("Updater", "Server not specified."));
         return false;
     }
     if (!config.invalid.empty()) {
@@ -39,7 +43,7 @@ bool loadForSync(const std::string& iniPath, SyncObserver& observer, FtpConfig& 
         return false;
     }
     if (config.roots.empty()) {
-        observer.message("No data to match.");
+        observer.message(Translate("Updater", "No data to match."));
         return false;
     }
     return true;
@@ -66,37 +70,37 @@ public:
 
     SyncOutcome go() {
         observer_.setWorking(true, false);
-        observer_.setLabel("Connecting...");
-        observer_.setText("Server: " + config_.server);
+        observer_.setLabel(Translate("Updater", "Connecting..."));
+        observer_.setText(FillArgs(Translate("Updater", "Server: %1"), {config_.server}));
         FtpFailure failure;
         const bool connected = session_.connect(failure);
         observer_.setWorking(true, true);
         if (!connected) {
             if (FtpSession::encryptionRefused(failure)) {
                 ++outcome_.failures;
-                observer_.message(std::string(kEncryptionRefusedMessage));
+                observer_.message(Translate("Messages", kEncryptionRefusedMessage));
             } else {
                 internetError("InternetConnect", failure);
             }
-            observer_.setLabel("Connection failed");
+            observer_.setLabel(Translate("Updater", "Connection failed"));
             return finish();
         }
         outcome_.connected = true;
-        if (passwordInClear()) observer_.setText(std::string(kClearPasswordWarning));
-        observer_.setLabel("Retrieving list of files...");
+        if (passwordInClear()) observer_.setText(Translate("Messages", kClearPasswordWarning));
+        observer_.setLabel(Translate("Updater", "Retrieving list of files..."));
         for (const auto& root : config_.roots) {
             if (halted()) break;
             listRoot(root);
         }
         if (halted_) {
-            observer_.setLabel("Update stopped");
+            observer_.setLabel(Translate("Updater", "Update stopped"));
             return finish();
         }
         download();
-        if (outcome_.restartNeeded) observer_.message(std::string(kRestartMessage));
+        if (outcome_.restartNeeded) observer_.message(Translate("Messages", kRestartMessage));
         outcome_.stopped = stop_.load();
         if (!outcome_.stopped) {
-            observer_.setLabel("Done. " + label_);
+            observer_.setLabel(FillArgs(Translate("Updater", "Done. %1"), {label_}));
             if (!passwordInClear()) observer_.setText("");
         }
         return finish();
@@ -109,7 +113,7 @@ private:
     // However the run ends, a password sent in clear is the text's last word.
     SyncOutcome finish() {
         outcome_.passwordInClear = passwordInClear();
-        if (outcome_.passwordInClear) observer_.setText(std::string(kClearPasswordWarning));
+        if (outcome_.passwordInClear) observer_.setText(Translate("Messages", kClearPasswordWarning));
         observer_.setWorking(false, true);
         return std::move(outcome_);
     }
@@ -122,7 +126,7 @@ private:
     void listRoot(const SyncRoot& root) {
         std::vector<RemoteEntry> entries;
         if (!list(root.remote, entries)) return;
-        observer_.setText("Current dir.=" + root.remote);
+        observer_.setText(FillArgs(Translate("Updater", "Current dir.=%1"), {root.remote}));
         visit(root, root.remote, "", entries);
     }
 
@@ -137,8 +141,8 @@ private:
         FtpFailure failure;
         if (session_.list(remote, limits_.maxListingBytes, entries, failure)) return true;
         if (failure.exceeded) {
-            halt("The listing of " + remote + " is larger than " + std::to_string(*failure.exceeded) +
-                 " bytes; the update stops.");
+            halt(FillArgs(Translate("Updater", "The listing of %1 is larger than %2 bytes; the update stops."),
+                          {remote, std::to_string(*failure.exceeded)}));
         } else {
             internetError(FtpSession::cannotEnter(failure) ? "FtpSetCurrentDirectory" : "FtpFindFirstFile", failure);
         }
@@ -203,20 +207,21 @@ private:
     }
 
     void skipRow(const std::string& remote, const RemoteEntry& entry, const std::string& local,
-                 std::string_view status) {
+                 std::string_view statusConstant) {
+        const std::string status = Translate("Messages", statusConstant);
         observer_.addRow(remote);
         observer_.addColumn(formatFileTime(entry.modified));
         observer_.addColumn(local);
         observer_.addColumn("");
-        observer_.addColumn(std::string(status));
-        outcome_.rows.push_back({remote, entry.modified, {}, 0, entry.size, false, std::string(status), {}});
+        observer_.addColumn(status);
+        outcome_.rows.push_back({remote, entry.modified, {}, 0, entry.size, false, status, {}});
     }
 
     void fileRow(const std::string& remote, const std::string& localRoot, const std::string& local,
                  const RemoteEntry& entry) {
         SyncRow row{remote, entry.modified, local, localFileTime(local), entry.size, false, {}, localRoot};
         row.toBeUpdated = row.localTime < row.remoteTime;
-        row.status = row.toBeUpdated ? "To be updated" : "Up to date";
+        row.status = row.toBeUpdated ? Translate("Updater", "To be updated") : Translate("Updater", "Up to date");
         observer_.addRow(remote);
         observer_.addColumn(formatFileTime(row.remoteTime));
         observer_.addColumn(local);
@@ -236,11 +241,11 @@ private:
     void download() {
         const std::string tempDir = platform::tempDirectory();
         if (!platform::forceDirectories(tempDir)) {
-            observer_.message("GetTempPath() failed.");
+            observer_.message(Translate("Updater", "GetTempPath() failed."));
             return;
         }
-        label_ = "Synchronizing " + std::to_string(outcome_.toBeUpdated) + " files, " +
-                 std::to_string(outcome_.byteSum) + " bytes";
+        label_ = FillArgs(Translate("Updater", "Synchronizing %n files, %1 bytes", nullptr, outcome_.toBeUpdated),
+                          {std::to_string(outcome_.byteSum)});
         observer_.setLabel(label_);
         std::uint64_t phaseBytes = 0;
         for (auto& row : outcome_.rows) {
@@ -248,13 +253,13 @@ private:
             if (!row.toBeUpdated) continue;
             TemporaryFile temp(tempDir, "ima");
             if (!temp.ok()) {
-                observer_.message("GetTempFileName() failed.");
+                observer_.message(Translate("Updater", "GetTempFileName() failed."));
                 continue;
             }
             observer_.selectRow(std::size_t(&row - outcome_.rows.data()));
             if (!fetch(row, temp.fd(), phaseBytes)) continue;
             if (!temp.close()) {
-                observer_.message("CreateFile(TEMP) failed.");
+                observer_.message(Translate("Updater", "CreateFile(TEMP) failed."));
                 continue;
             }
             installer_.install(row, temp);
@@ -269,7 +274,7 @@ private:
         const auto showUpdating = [&] {
             if (shownUpdating) return;
             shownUpdating = true;
-            setStatus(row, "Updating...");
+            setStatus(row, Translate("Updater", "Updating..."));
             observer_.setIcon(RowIcon::Updating);
         };
         const DownloadBound bound{row.size, limits_.maxUnannouncedFileBytes};
@@ -277,9 +282,9 @@ private:
             showUpdating();
             fileBytes += n;
             phaseBytes += n;
-            observer_.setText("Got " + std::to_string(outcome_.replaced) + " files, " + std::to_string(phaseBytes) +
-                              " bytes.");
-            setStatus(row, "Got " + std::to_string(fileBytes) + " bytes...");
+            observer_.setText(FillArgs(Translate("Updater", "Got %n files, %1 bytes.", nullptr, outcome_.replaced),
+                                       {std::to_string(phaseBytes)}));
+            setStatus(row, FillArgs(Translate("Updater", "Got %1 bytes..."), {std::to_string(fileBytes)}));
             return !stop_.load();
         }, failure, gotData);
         if (!ok) {
@@ -295,14 +300,17 @@ private:
         const std::string bytes = std::to_string(*failure.exceeded);
         ++outcome_.failures;
         if (failure.sizeAnnounced) {
-            setStatus(row, "Refused: more than the " + bytes + " bytes announced");
-            observer_.message("Download of " + row.remotePath + " stopped: the server sent more than the " + bytes +
-                              " bytes it announced. Nothing of it was kept.");
+            setStatus(row, FillArgs(Translate("Updater", "Refused: more than the %1 bytes announced"), {bytes}));
+            observer_.message(FillArgs(Translate("Updater",
+                                                 "Download of %1 stopped: the server sent more than the %2 "
+                                                 "bytes it announced. Nothing of it was kept."),
+                                       {row.remotePath, bytes}));
         } else {
-            setStatus(row, "Refused: more than " + bytes + " bytes, no size announced");
-            observer_.message("Download of " + row.remotePath +
-                              " stopped: the server announced no size and sent more than " + bytes +
-                              " bytes. Nothing of it was kept.");
+            setStatus(row, FillArgs(Translate("Updater", "Refused: more than %1 bytes, no size announced"), {bytes}));
+            observer_.message(FillArgs(Translate("Updater",
+                                                 "Download of %1 stopped: the server announced no size "
+                                                 "and sent more than %2 bytes. Nothing of it was kept."),
+                                       {row.remotePath, bytes}));
         }
     }
 

@@ -4,6 +4,7 @@
 // thread that runs it; it never touches a window.
 #pragma once
 
+#include <zplatform/translate.h>
 #include <zsync/config.h>
 
 #include <atomic>
@@ -17,17 +18,19 @@ namespace zsync {
 // Icons of the rows, by index.
 enum class RowIcon { UpToDate = 0, ToBeUpdated = 1, Updating = 2, Updated = 3 };
 
-// Captions and messages.
-inline constexpr std::string_view kMessageCaption = "Upkeep";
-inline constexpr std::string_view kRestartMessage = "You need to restart your computer for some changes to take effect.";
-inline constexpr std::string_view kUnsafeNameStatus = "Skipped: unsafe name";
-inline constexpr std::string_view kLocalLinkStatus = "Skipped: local link";
-inline constexpr std::string_view kOutsideRootStatus = "Refused: outside the local root";
-inline constexpr std::string_view kPathTooLongStatus = "Skipped: path too long";
+// Captions and messages, in the user's language where they are shown.
+inline constexpr std::string_view kMessageCaption = ZT_TRANSLATE_NOOP("Messages", "Upkeep");
+inline constexpr std::string_view kRestartMessage =
+    ZT_TRANSLATE_NOOP("Messages", "You need to restart your computer for some changes to take effect.");
+inline constexpr std::string_view kUnsafeNameStatus = ZT_TRANSLATE_NOOP("Messages", "Skipped: unsafe name");
+inline constexpr std::string_view kLocalLinkStatus = ZT_TRANSLATE_NOOP("Messages", "Skipped: local link");
+inline constexpr std::string_view kOutsideRootStatus = ZT_TRANSLATE_NOOP("Messages", "Refused: outside the local root");
+inline constexpr std::string_view kPathTooLongStatus = ZT_TRANSLATE_NOOP("Messages", "Skipped: path too long");
 inline constexpr std::string_view kRunOncePrefix = "Ftp";
-inline constexpr std::string_view kClearPasswordWarning = "Password sent without encryption: the server refused TLS.";
-inline constexpr std::string_view kEncryptionRefusedMessage =
-    "The server refused TLS; with RequireEncryption=1 the password is not sent without it.";
+inline constexpr std::string_view kClearPasswordWarning =
+    ZT_TRANSLATE_NOOP("Messages", "Password sent without encryption: the server refused TLS.");
+inline constexpr std::string_view kEncryptionRefusedMessage = ZT_TRANSLATE_NOOP(
+    "Messages", "The server refused TLS; with RequireEncryption=1 the password is not sent without it.");
 
 // Every report is ignored unless an observer takes it.
 class SyncObserver {

@@ -4,6 +4,7 @@
 #include <zsyncqt/tprogressform.h>
 
 #include <zplatform/prompter.h>
+#include <zplatform/translate.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ public:
     void setStatus(const std::string& t) override { post([t](TProgressForm& f) { f.DetailsForm->setStatus(t); }); }
     void setIcon(zsync::RowIcon i) override { post([i](TProgressForm& f) { f.DetailsForm->setIcon(i); }); }
     void message(const std::string& t) override {
-        post([t](TProgressForm&) { platform::prompter().warn(zsync::kMessageCaption, t); });
+        post([t](TProgressForm&) { showUpkeepMessage(t); });
     }
     void internetError(const std::string& caption, const std::string& text) override {
         post([caption, text](TProgressForm&) { platform::prompter().warn(caption, text); });
@@ -39,6 +40,10 @@ private:
 };
 
 }  // namespace
+
+void showUpkeepMessage(const std::string& text) {
+    platform::prompter().warn(platform::Translate("Messages", zsync::kMessageCaption), text);
+}
 
 SyncWorker::SyncWorker(TProgressForm& form, zsync::FtpConfig config)
     : platform::Thread(true), observer_(std::make_unique<PostingObserver>(form)), sync_(std::move(config), *observer_) {}

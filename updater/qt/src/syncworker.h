@@ -11,6 +11,9 @@ namespace zsyncqt {
 
 class TProgressForm;
 
+// An "Upkeep" message box, on the user-interface thread.
+void showUpkeepMessage(const std::string& text);
+
 class SyncWorker : public platform::Thread {
 public:
     SyncWorker(TProgressForm& form, zsync::FtpConfig config);

@@ -37,14 +37,15 @@ QIcon rowIcon(zsync::RowIcon which) {
 
 TDetailsForm::TDetailsForm(QWidget* owner) : QDialog(owner) {
     setObjectName("DetailsForm");
-    setWindowTitle("File Details");
+    setWindowTitle(tr("File Details"));
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName("ListView1");
     ListView1->setRootIsDecorated(false);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setIconSize(QSize(16, 16));
     ListView1->setStyleSheet("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }");
-    ListView1->setHeaderLabels({"Remote File", "Remote Timestamp", "Local File", "Local Timestamp", "Status", "Bytes size"});
+    ListView1->setHeaderLabels({tr("Remote File"), tr("Remote Timestamp"), tr("Local File"), tr("Local Timestamp"),
+                                tr("Status"), tr("Bytes size")});
     const int w = ListView1->fontMetrics().horizontalAdvance(QString(40, 'a'));
     const int widths[] = {w, w * 2 / 4, w, w * 2 / 4, int(w * 1.5 * 0.25), w / 4};
     int total = 0;
@@ -63,7 +64,7 @@ TDetailsForm::TDetailsForm(QWidget* owner) : QDialog(owner) {
 }
 
 void TDetailsForm::showServer(const std::string& server) {
-    StatusBar1->showMessage("Ftp server: " + QString::fromStdString(server));
+    StatusBar1->showMessage(tr("Ftp server: %1").arg(QString::fromStdString(server)));
 }
 
 void TDetailsForm::addRow(const std::string& remotePath) {

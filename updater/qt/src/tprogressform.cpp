@@ -25,7 +25,7 @@ class DirectObserver : public zsync::SyncObserver {
 public:
     explicit DirectObserver(TProgressForm& form) : form_(form) {}
     void showServer(const std::string& s) override { form_.DetailsForm->showServer(s); }
-    void message(const std::string& t) override { platform::prompter().warn(zsync::kMessageCaption, t); }
+    void message(const std::string& t) override { showUpkeepMessage(t); }
     void internetError(const std::string& c, const std::string& t) override { platform::prompter().warn(c, t); }
 
 private:
@@ -36,19 +36,19 @@ private:
 
 TProgressForm::TProgressForm(QWidget* owner, std::string iniPath) : QDialog(owner), iniPath_(std::move(iniPath)) {
     setObjectName("ProgressForm");
-    setWindowTitle("Progress Form");
+    setWindowTitle(tr("Progress Form"));
     setModal(true);
-    Label1 = new QLabel("Status", this);
+    Label1 = new QLabel(tr("Status"), this);
     Label1->setObjectName("Label1");
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setReadOnly(true);
     Edit1->setEnabled(false);   // greyed
     Edit1->setMinimumWidth(360);
-    Button1 = new QPushButton("Close", this);
+    Button1 = new QPushButton(tr("Close"), this);
     Button1->setObjectName("Button1");
     Button1->setAutoDefault(false);
-    Button2 = new QPushButton("Details", this);
+    Button2 = new QPushButton(tr("Details"), this);
     Button2->setObjectName("Button2");
     Button2->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TProgressForm::Button1Click);
@@ -98,7 +98,7 @@ void TProgressForm::deliver() {
 
 void TProgressForm::setWorking(bool working, bool stopEnabled) {
     working_ = working;
-    Button1->setText(working ? "Stop" : "Close");
+    Button1->setText(working ? tr("Stop") : tr("Close"));
     Button1->setEnabled(!working || stopEnabled);
 }
 
