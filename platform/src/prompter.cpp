@@ -1,5 +1,7 @@
 #include <zplatform/prompter.h>
 
+#include <zplatform/translate.h>
+
 #include <unistd.h>
 
 #include <iostream>
@@ -16,8 +18,10 @@ ConsolePrompter& consolePrompter() {
 
 Prompter* current = nullptr;
 
-void print(std::string_view label, std::string_view caption, std::string_view text) {
-    std::cerr << label << " [" << caption << "] " << text << std::endl;
+// A message on stderr; line is "warning: [%1] %2" or the like, %1 the
+// caption and %2 the text.
+void print(const std::string& line, std::string_view caption, std::string_view text) {
+    std::cerr << FillArgs(line, {caption, text}) << std::endl;
 }
 
 }  // namespace
@@ -26,16 +30,23 @@ Prompter& prompter() { return current ? *current : consolePrompter(); }
 
 void setPrompter(Prompter* p) { current = p; }
 
-void ConsolePrompter::warn(std::string_view caption, std::string_view text) { print("warning:", caption, text); }
-void ConsolePrompter::info(std::string_view caption, std::string_view text) { print("info:", caption, text); }
-void ConsolePrompter::error(std::string_view caption, std::string_view text) { print("error:", caption, text); }
+void ConsolePrompter::warn(std::string_view caption, std::string_view text) {
+    print(Translate("Prompter", "warning: [%1] %2"), caption, text);
+}
+void ConsolePrompter::info(std::string_view caption, std::string_view text) {
+    print(Translate("Prompter", "info: [%1] %2"), caption, text);
+}
+void ConsolePrompter::error(std::string_view caption, std::string_view text) {
+    print(Translate("Prompter", "error: [%1] %2"), caption, text);
+}
 
 bool ConsolePrompter::ask(std::string_view caption, std::string_view text) {
-    print("question:", caption, text);
+    print(Translate("Prompter", "question: [%1] %2"), caption, text);
     if (!isatty(STDIN_FILENO)) {
-        std::cerr << "(no terminal: answered No)" << std::endl;
+        std::cerr << Translate("Prompter", "(no terminal: answered No)") << std::endl;
         return false;
     }
+    // The keys to press stay y and n in every language.
     std::cerr << "[y/N] " << std::flush;
     std::string line;
     std::getline(std::cin, line);
