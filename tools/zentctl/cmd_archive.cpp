@@ -27,9 +27,10 @@ std::optional<int> columnOf(const std::string& text) {
 int list(const zentcore::ClientSettings& s, const Args& args) {
     int column = zentcore::kArchiveDefaultSortColumn;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--sort" || i + 1 == args.size()) return usageError("'archive list' takes only --sort COLUMN");
+        if (args[i] != "--sort" || i + 1 == args.size())
+            return usageError(Translate("Zentctl", "'archive list' takes only --sort COLUMN"));
         const auto c = columnOf(args[++i]);
-        if (!c) return usageError("'archive list': no column " + args[i]);
+        if (!c) return usageError(FillArgs(Translate("Zentctl", "'archive list': no column %1"), {args[i]}));
         column = *c;
     }
     auto records = zentcore::ReadArchive(s.UserSaveDir);
@@ -51,7 +52,7 @@ int list(const zentcore::ClientSettings& s, const Args& args) {
 // when it is not.
 bool isBaseName(const std::string& name) {
     if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos) return true;
-    std::cerr << "zentctl: " << name << " is no archived job\n";
+    printError(FillArgs(Translate("Zentctl", "%1 is no archived job"), {name}));
     return false;
 }
 
@@ -70,13 +71,13 @@ int resubmit(const zentcore::ClientSettings& s, const Args& bases) {
             encdec::NotifyClient(::geteuid(), encdec::JobFiles(s.JobDir, result.text).name(".ztp"));
             continue;
         case Outcome::NoData:
-            std::cerr << "zentctl: Data is not available: " << result.text << "\n";
+            printError(FillArgs(Translate("Zentctl", "Data is not available: %1"), {result.text}));
             break;
         case Outcome::NoFreeNumber:
-            std::cerr << "zentctl: every job number of " << s.JobDir << " is taken\n";
+            printError(FillArgs(Translate("Zentctl", "every job number of %1 is taken"), {s.JobDir}));
             break;
         case Outcome::Failed:
-            std::cerr << "zentctl: " << base << " could not be put back into " << s.JobDir << "\n";
+            printError(FillArgs(Translate("Zentctl", "%1 could not be put back into %2"), {base, s.JobDir}));
             break;
         }
         status = 1;
@@ -96,13 +97,15 @@ int remove(const zentcore::ClientSettings& s, const Args& bases) {
 }  // namespace
 
 int cmdArchive(const Args& args) {
-    if (args.empty()) return usageError("'archive' needs list, resubmit or delete");
+    if (args.empty()) return usageError(Translate("Zentctl", "'archive' needs list, resubmit or delete"));
     const std::string action = args[0];
     const Args rest(args.begin() + 1, args.end());
-    if (action != "list" && rest.empty()) return usageError("'archive " + action + "' needs the base names of jobs");
+    if (action != "list" && rest.empty())
+        return usageError(FillArgs(Translate("Zentctl", "'archive %1' needs the base names of jobs"), {action}));
     const zentcore::SettingsLoad load = zentcore::LoadClientSettings();
     if (!load.mayGoOn) {
-        std::cerr << "zentctl: the working directory " << load.settings.FirstTempDir << " cannot be made\n";
+        printError(
+            FillArgs(Translate("Zentctl", "the working directory %1 cannot be made"), {load.settings.FirstTempDir}));
         return 1;
     }
     // The notes of the load said why (on stderr).
@@ -111,7 +114,7 @@ int cmdArchive(const Args& args) {
     if (action == "list") return list(load.settings, rest);
     if (action == "resubmit") return resubmit(load.settings, rest);
     if (action == "delete") return remove(load.settings, rest);
-    return usageError("'archive': unknown action " + action);
+    return usageError(FillArgs(Translate("Zentctl", "'archive': unknown action %1"), {action}));
 }
 
 }  // namespace zentctl

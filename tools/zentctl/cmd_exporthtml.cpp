@@ -28,7 +28,8 @@ int cmdExportHtml(const Args& args) {
             positional.push_back(a);
             continue;
         }
-        if (i + 1 == args.size()) return usageError("'export-html': " + a + " needs a value");
+        if (i + 1 == args.size())
+            return usageError(FillArgs(Translate("Zentctl", "'%1': %2 needs a value"), {"export-html", a}));
         const std::string& value = args[++i];
         if (a == "--doc") {
             docName = value;
@@ -36,30 +37,31 @@ int cmdExportHtml(const Args& args) {
         }
         const auto n = encdec::ParseInt(value);
         if (!n || encdec::Trim(value) != value || *n < 0)
-            return usageError("'" + a + "' needs a whole number, not '" + value + "'");
+            return usageError(FillArgs(Translate("Zentctl", "'%1' needs a whole number, not '%2'"), {a, value}));
         if (a == "--pages") {
             pages = *n;
         } else if (a == "--color") {
-            if (*n > 1) return usageError("'--color' is 0 or 1");
+            if (*n > 1) return usageError(Translate("Zentctl", "'--color' is 0 or 1"));
             colour = *n == 1;
         } else if (a == "--disposition") {
-            if (*n > 2) return usageError("'--disposition' is 0, 1 or 2");
+            if (*n > 2) return usageError(Translate("Zentctl", "'--disposition' is 0, 1 or 2"));
             disposition = *n;
         } else {
-            return usageError("'export-html': unknown option " + a);
+            return usageError(FillArgs(Translate("Zentctl", "'%1': unknown option %2"), {"export-html", a}));
         }
     }
-    if (positional.size() != 2) return usageError("'export-html' needs a PostScript file and a target file");
-    if (!pages) return usageError("'export-html' needs --pages N");
+    if (positional.size() != 2)
+        return usageError(Translate("Zentctl", "'export-html' needs a PostScript file and a target file"));
+    if (!pages) return usageError(FillArgs(Translate("Zentctl", "'%1' needs --pages N"), {"export-html"}));
     const std::string& input = positional[0];
     const std::string& targetFile = positional[1];
     if (!platform::fileExists(input)) {
-        std::cerr << "zentctl: no file " << input << "\n";
+        printError(FillArgs(Translate("Zentctl", "no file %1"), {input}));
         return 1;
     }
     const zentcore::HtmlTarget target = zentcore::SplitHtmlTarget(targetFile);
     if (!target.dir.empty() && !platform::directoryExists(target.dir)) {
-        std::cerr << "zentctl: no directory " << target.dir << "\n";
+        printError(FillArgs(Translate("Zentctl", "no directory %1"), {target.dir}));
         return 1;
     }
     const auto processor = storedProcessor();
@@ -78,7 +80,7 @@ int cmdExportHtml(const Args& args) {
     const auto found = runRender(line, request, int(*pages), zentcore::kHtmlReadyMessage);
     if (!found) return 1;
     if (*found == 0 || *pages == 0) {
-        std::cerr << "zentctl: " << zentcore::kNoImagesToExportMessage << "\n";
+        printError(Translate("Messages", zentcore::kNoImagesToExportMessage));
         return 1;
     }
 

@@ -23,12 +23,13 @@ std::optional<PackArgs> parse(const std::string& verb, const Args& args, int& st
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--type") {
             if (++i == args.size()) {
-                status = usageError("'" + verb + "': --type needs a number from 0 to 5");
+                status = usageError(FillArgs(Translate("Zentctl", "'%1': --type needs a number from 0 to 5"), {verb}));
                 return std::nullopt;
             }
             const std::string& t = args[i];
             if (t.size() != 1 || t[0] < '0' || t[0] > '5') {
-                status = usageError("'" + verb + "': transport type '" + t + "' is not a number from 0 to 5");
+                status = usageError(
+                    FillArgs(Translate("Zentctl", "'%1': transport type '%2' is not a number from 0 to 5"), {verb, t}));
                 return std::nullopt;
             }
             type = t[0] - '0';
@@ -37,7 +38,8 @@ std::optional<PackArgs> parse(const std::string& verb, const Args& args, int& st
         }
     }
     if (!type || files.size() != 2 || files[0].empty() || files[1].empty()) {
-        status = usageError("'" + verb + "' needs --type N, an input file and an output file");
+        status =
+            usageError(FillArgs(Translate("Zentctl", "'%1' needs --type N, an input file and an output file"), {verb}));
         return std::nullopt;
     }
     return PackArgs{encdec::TransportType(*type), files[0], files[1]};
@@ -45,11 +47,13 @@ std::optional<PackArgs> parse(const std::string& verb, const Args& args, int& st
 
 int report(const std::string& verb, const PackArgs& a, const encdec::BaseThread& worker) {
     if (!worker.IsSuccessful()) {
-        std::cerr << "zentctl: cannot " << verb << " " << a.in << " into " << a.out << ": " << worker.GetErrorText()
-                  << "\n";
+        printError(FillArgs(verb == "pack" ? Translate("Zentctl", "cannot pack %1 into %2: %3")
+                                           : Translate("Zentctl", "cannot unpack %1 into %2: %3"),
+                            {a.in, a.out, worker.GetErrorText()}));
         return 1;
     }
-    std::cout << a.out << ": " << worker.GetOutputSize() << " bytes\n";
+    std::cout << FillArgs(Translate("Zentctl", "%1: %2 bytes"), {a.out, std::to_string(worker.GetOutputSize())})
+              << "\n";
     return 0;
 }
 

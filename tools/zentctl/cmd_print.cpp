@@ -48,7 +48,8 @@ std::optional<int> parse(const Args& args, PrintOptions& o) {
             positional.push_back(a);
             continue;
         }
-        if (i + 1 == args.size()) return usageError("'print': " + a + " needs a value");
+        if (i + 1 == args.size())
+            return usageError(FillArgs(Translate("Zentctl", "'%1': %2 needs a value"), {"print", a}));
         const std::string& value = args[++i];
         if (a == "--doc") {
             o.job.DocName = value;
@@ -61,14 +62,16 @@ std::optional<int> parse(const Args& args, PrintOptions& o) {
             if (a == "--papersize") field = &encdec::ZTP_JOBDATA::Papersize;
             if (a == "--color") field = &encdec::ZTP_JOBDATA::Color;
             o.choices.colourChosen |= a == "--color";
-            if (!field) return usageError("'print': unknown option " + a);
+            if (!field) return usageError(FillArgs(Translate("Zentctl", "'%1': unknown option %2"), {"print", a}));
             const auto n = encdec::ParseInt(value);
             if (!n || encdec::Trim(value) != value)
-                return usageError("'print': " + a + " needs a whole number, not '" + value + "'");
+                return usageError(
+                    FillArgs(Translate("Zentctl", "'%1': %2 needs a whole number, not '%3'"), {"print", a, value}));
             o.job.*field = *n;
         }
     }
-    if (positional.size() != 2) return usageError("'print' needs a file and an address (printer@server[:port])");
+    if (positional.size() != 2)
+        return usageError(Translate("Zentctl", "'print' needs a file and an address (printer@server[:port])"));
     o.file = positional[0];
     o.address = positional[1];
     if (o.job.DocName.empty()) o.job.DocName = std::filesystem::path(o.file).filename().string();
@@ -81,7 +84,10 @@ class PrintPrompter : public platform::ConsolePrompter {
 public:
     explicit PrintPrompter(bool yes) : yes_(yes) {}
     bool ask(std::string_view, std::string_view text) override {
-        std::cerr << text << (yes_ ? " Yes (--yes)\n" : " No (answer it with --yes)\n");
+        std::cerr << FillArgs(yes_ ? Translate("Zentctl", "%1 Yes (--yes)")
+                                   : Translate("Zentctl", "%1 No (answer it with --yes)"),
+                              {text})
+                  << "\n";
         return yes_;
     }
 
@@ -95,8 +101,8 @@ private:
 const char kWorkDirPrefix[] = "zentprint-";
 
 int notDelivered(const std::string& why) {
-    if (!why.empty()) std::cerr << "zentctl: " << why << "\n";
-    std::cout << "not delivered\n";
+    if (!why.empty()) printError(why);
+    std::cout << Translate("Zentctl", "not delivered") << "\n";
     return 1;
 }
 
@@ -106,10 +112,12 @@ std::string failureReason(const encdec::TCommResult& r, const std::string& serve
     if (!r.ErrorMsg.empty())
         reason = r.ErrorMsg;
     else if (r.ErrorCode == 0 && r.ReturnValue != 0)
-        reason = "it answered " + std::to_string(r.ReturnValue) + " instead of the session";
+        reason =
+            FillArgs(Translate("Zentctl", "it answered %1 instead of the session"), {std::to_string(r.ReturnValue)});
     else
-        reason = "no answer from " + server;
-    if (r.ErrorCode != 0) reason += " (error " + std::to_string(r.ErrorCode) + ")";
+        reason = FillArgs(Translate("Zentctl", "no answer from %1"), {server});
+    if (r.ErrorCode != 0)
+        reason = FillArgs(Translate("Zentctl", "%1 (error %2)"), {reason, std::to_string(r.ErrorCode)});
     return reason;
 }
 
@@ -120,24 +128,34 @@ std::optional<std::string> authenticate(const PrintOptions& o, const zentcore::P
     if (!zentcore::NamesAuthMethods(printerLines)) return std::nullopt;
     zentcore::AuthDialogue auth(printerLines, o.job.Copies, o.job.Pages, address.printer, address.server, session);
     if (auth.methods().empty())
-        return "printer " + address.printer + " names authentication methods without their charges";
+        return FillArgs(Translate("Zentctl", "printer %1 names authentication methods without their charges"),
+                        {address.printer});
     std::string offered;
     for (const auto& m : auth.methods()) offered += (offered.empty() ? "" : ", ") + m.name;
     std::string method = o.method;
     if (method.empty()) {
-        if (auth.methods().size() != 1) return "printer " + address.printer + " offers " + offered + ": choose one with --auth";
+        if (auth.methods().size() != 1)
+            return FillArgs(Translate("Zentctl", "printer %1 offers %2: choose one with --auth"),
+                            {address.printer, offered});
         method = auth.methods().front().name;
     }
     auth.selectMethod(method);
-    if (!auth.methodKnown()) return "printer " + address.printer + " does not offer '" + method + "' (it offers " + offered + ")";
-    std::cerr << "charge: " << zentcore::FormatCharge(auth.figures().amount) << " " << auth.currency() << " + tax "
-              << zentcore::FormatCharge(auth.figures().taxAmount) << "\n";
+    if (!auth.methodKnown())
+        return FillArgs(Translate("Zentctl", "printer %1 does not offer '%2' (it offers %3)"),
+                        {address.printer, method, offered});
+    std::cerr << FillArgs(Translate("Zentctl", "charge: %1 %2 + tax %3"),
+                          {zentcore::FormatCharge(auth.figures().amount), auth.currency(),
+                           zentcore::FormatCharge(auth.figures().taxAmount)})
+              << "\n";
     auth.fetchIcon();
     if (auth.start())
-        return "printer " + address.printer + " asks for an interactive authentication step (method " + method +
-               "); send this job from the client";
+        return FillArgs(Translate("Zentctl",
+                                  "printer %1 asks for an interactive authentication step (method %2); "
+                                  "send this job from the client"),
+                        {address.printer, method});
     if (auth.result() != zentcore::AuthDialogue::kAuthenticated)
-        return "printer " + address.printer + " refused the authentication (method " + method + ")";
+        return FillArgs(Translate("Zentctl", "printer %1 refused the authentication (method %2)"),
+                        {address.printer, method});
     return std::nullopt;
 }
 
@@ -156,16 +174,18 @@ int cmdPrint(const Args& args) {
     const platform::OwnedDirectory workDir(platform::tempDirectory(), kWorkDirPrefix);
     if (workDir.path().empty()) {
         const std::string why = platform::errorText(errno);
-        return notDelivered("cannot make a working directory in " + platform::tempDirectory() + ": " + why);
+        return notDelivered(FillArgs(Translate("Zentctl", "cannot make a working directory in %1: %2"),
+                                     {platform::tempDirectory(), why}));
     }
     const std::string& work = workDir.path();
     std::string errorText, baseName;
     if (!encdec::SubmitFileToDirectory(o.file, o.job, work, errorText, baseName, o.choices))
-        return notDelivered("cannot take " + o.file + ": " + errorText);
+        return notDelivered(FillArgs(Translate("Zentctl", "cannot take %1: %2"), {o.file, errorText}));
 
     zentcore::TQueuedJob job;
     job.BaseName = baseName;
-    if (!zentcore::ReadJobDescription(job, work, -1, true)) return notDelivered("cannot read the job back");
+    if (!zentcore::ReadJobDescription(job, work, -1, true))
+        return notDelivered(Translate("Zentctl", "cannot read the job back"));
     zentcore::SettleJobColour(job);
 
     const zentcore::JobTraits traits{job.Pages, job.Copies, job.Papersize, job.Color};
@@ -174,7 +194,7 @@ int cmdPrint(const Args& args) {
 
     const auto session = zentcore::AskServer("NEWSESSION", "", address->server, 0, encdec::ttEncrypt);
     const std::int32_t sessionId = session.answered() ? session.result.ReturnValue : 0;
-    if (sessionId == 0) return notDelivered("Could not get Session Id!");
+    if (sessionId == 0) return notDelivered(Translate("Zentctl", "Could not get Session Id!"));
 
     if (const auto refusal = authenticate(o, *address, check.answerLines, sessionId)) return notDelivered(*refusal);
 
@@ -186,14 +206,18 @@ int cmdPrint(const Args& args) {
     zentcore::FinishCompression(job, work);
 
     const auto text = zentcore::TransmissionText(job, work, &check.printer.Margins);
-    if (!zentcore::StartTransmission(job, text, 0, 0)) return notDelivered("cannot start the transmission");
+    if (!zentcore::StartTransmission(job, text, 0, 0))
+        return notDelivered(Translate("Zentctl", "cannot start the transmission"));
     job.SendThread->waitFor();
     zentcore::CollectTransmission(job);
     if (!zentcore::Delivered(job)) {
-        return notDelivered("the server did not take the job: " + failureReason(job.Result, address->server));
+        return notDelivered(FillArgs(Translate("Zentctl", "the server did not take the job: %1"),
+                                     {failureReason(job.Result, address->server)}));
     }
-    std::cout << "delivered " << job.DocName << " to " << address->printer << "@" << address->server << " (session "
-              << sessionId << ", " << job.PackedSize << " bytes packed)\n";
+    std::cout << FillArgs(Translate("Zentctl", "delivered %1 to %2@%3 (session %4, %5 bytes packed)"),
+                          {job.DocName, address->printer, address->server, std::to_string(sessionId),
+                           std::to_string(job.PackedSize)})
+              << "\n";
     return 0;
 }
 

@@ -32,11 +32,17 @@ State stateOf(zentcore::PrintSystem& system) {
 }
 
 void print(const State& s) {
-    std::cout << "port " << zentcore::kVirtualPortName << " " << (s.port ? "present" : "missing") << "\n"
-              << "printer " << zentcore::kVirtualPrinterName << " "
-              << (s.printer ? "present, on " + (s.printerPort.empty() ? std::string("no port") : s.printerPort)
-                            : std::string("missing"))
+    const std::string_view port = zentcore::kVirtualPortName, printer = zentcore::kVirtualPrinterName;
+    std::cout << FillArgs(s.port ? Translate("Zentctl", "port %1 present") : Translate("Zentctl", "port %1 missing"),
+                          {port})
               << "\n";
+    if (!s.printer)
+        std::cout << FillArgs(Translate("Zentctl", "printer %1 missing"), {printer});
+    else if (s.printerPort.empty())
+        std::cout << FillArgs(Translate("Zentctl", "printer %1 present, on no port"), {printer});
+    else
+        std::cout << FillArgs(Translate("Zentctl", "printer %1 present, on %2"), {printer, s.printerPort});
+    std::cout << "\n";
 }
 
 }  // namespace
@@ -44,10 +50,10 @@ void print(const State& s) {
 int cmdPrinter(const Args& args) {
     const std::string action = args.size() == 1 ? args[0] : "";
     if (action != "install" && action != "remove" && action != "remove-port" && action != "status")
-        return usageError("'printer' needs install, remove, remove-port or status");
+        return usageError(Translate("Zentctl", "'printer' needs install, remove, remove-port or status"));
     const auto system = zentcore::MakeCupsPrintSystem();
     if (!system->reachable()) {
-        std::cerr << "zentctl: the print system (CUPS) does not answer; is cupsd running?\n";
+        printError(Translate("Zentctl", "the print system (CUPS) does not answer; is cupsd running?"));
         return 1;
     }
     zentcore::PrinterInstallation installation(

@@ -32,26 +32,27 @@ std::optional<std::string> configuredWorkDir() {
 int cmdQueue(const Args& args) {
     std::optional<std::string> dir;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--dir") return usageError("'queue': unknown argument " + args[i]);
-        if (i + 1 == args.size()) return usageError("'queue': --dir needs a directory");
+        if (args[i] != "--dir")
+            return usageError(FillArgs(Translate("Zentctl", "'queue': unknown argument %1"), {args[i]}));
+        if (i + 1 == args.size()) return usageError(Translate("Zentctl", "'queue': --dir needs a directory"));
         dir = args[++i];
     }
     if (!dir) {
         const auto workDir = configuredWorkDir();
         if (!workDir) {
-            std::cerr << "zentctl: no working directory: FirstTempDir is not set; give --dir DIR\n";
+            printError(Translate("Zentctl", "no working directory: FirstTempDir is not set; give --dir DIR"));
             return 1;
         }
         // The user's own jobs, where the print system's side puts them.
         std::string why;
         dir = encdec::OwnJobDirectory(*workDir, platform::userName(), why);
         if (!dir) {
-            std::cerr << "zentctl: no job directory of yours in " << *workDir << ": " << why << "\n";
+            printError(FillArgs(Translate("Zentctl", "no job directory of yours in %1: %2"), {*workDir, why}));
             return 1;
         }
     }
     if (!platform::directoryExists(*dir)) {
-        std::cerr << "zentctl: the working directory " << *dir << " does not exist\n";
+        printError(FillArgs(Translate("Zentctl", "the working directory %1 does not exist"), {*dir}));
         return 1;
     }
 

@@ -40,28 +40,32 @@ std::optional<std::uint32_t> parseDword(const std::string& text) {
 std::string keyName(const RegCommand& c) { return std::string(platform::hiveName(c.hive)) + "\\" + c.key; }
 
 int badKeyPath(const RegCommand& c) {
-    return usageError("reg: '" + c.key + "' is not a key path (names separated by single backslashes)");
+    return usageError(
+        FillArgs(Translate("Zentctl", "reg: '%1' is not a key path (names separated by single backslashes)"), {c.key}));
 }
 
 // Reports why a read-only open failed: an absent key, or a file we cannot read.
 int openFailed(const RegCommand& c) {
     int error = platform::lastError();
     if (error == EINVAL) return badKeyPath(c);
-    if (error == ENOENT) std::cerr << "zentctl: no key " << keyName(c) << "\n";
-    else std::cerr << "zentctl: cannot read " << platform::hiveFile(c.hive) << ": " << platform::errorText(error) << "\n";
+    if (error == ENOENT)
+        printError(FillArgs(Translate("Zentctl", "no key %1"), {keyName(c)}));
+    else
+        printError(FillArgs(Translate("Zentctl", "cannot read %1: %2"),
+                            {platform::hiveFile(c.hive), platform::errorText(error)}));
     return 1;
 }
 
 int writeFailed(const RegCommand& c) {
     int error = platform::lastError();
     if (error == EINVAL) return badKeyPath(c);
-    std::cerr << "zentctl: cannot write " << keyName(c) << " in " << platform::hiveFile(c.hive) << ": "
-              << platform::errorText(error) << "\n";
+    printError(FillArgs(Translate("Zentctl", "cannot write %1 in %2: %3"),
+                        {keyName(c), platform::hiveFile(c.hive), platform::errorText(error)}));
     return 1;
 }
 
 int valueMissing(const RegCommand& c) {
-    std::cerr << "zentctl: no value \"" << c.name << "\" in " << keyName(c) << "\n";
+    printError(FillArgs(Translate("Zentctl", "no value \"%1\" in %2"), {c.name, keyName(c)}));
     return 1;
 }
 
@@ -77,7 +81,8 @@ int get(const RegCommand& c) {
 int set(const RegCommand& c) {
     std::optional<std::uint32_t> number;
     if (c.dword && !(number = parseDword(c.value)))
-        return usageError("'" + c.value + "' is not a dword (decimal or 0x hex, at most 0xffffffff)");
+        return usageError(
+            FillArgs(Translate("Zentctl", "'%1' is not a dword (decimal or 0x hex, at most 0xffffffff)"), {c.value}));
     auto key = RegKey::openOrCreate(c.hive, c.key);
     if (!key) return writeFailed(c);
     bool ok = number ? key->writeDword(c.name, *number) : key->writeString(c.name, c.value);
@@ -122,25 +127,30 @@ int cmdReg(const Args& args) {
     for (const auto& a : args) {
         if (!optionsDone && a == "--") optionsDone = true;
         else if (!optionsDone && a == "--dword") dword = true;
-        else if (!optionsDone && a.size() > 1 && a.starts_with("--")) return usageError("reg: unknown option '" + a + "'");
+        else if (!optionsDone && a.size() > 1 && a.starts_with("--"))
+            return usageError(FillArgs(Translate("Zentctl", "reg: unknown option '%1'"), {a}));
         else operands.push_back(a);
     }
-    if (operands.empty()) return usageError("reg: no action given (get, set, delete or list)");
+    if (operands.empty()) return usageError(Translate("Zentctl", "reg: no action given (get, set, delete or list)"));
 
     const Action* action = nullptr;
     for (const auto& a : actions)
         if (a.name == operands[0]) action = &a;
-    if (!action) return usageError("reg: unknown action '" + operands[0] + "' (get, set, delete or list)");
+    if (!action)
+        return usageError(
+            FillArgs(Translate("Zentctl", "reg: unknown action '%1' (get, set, delete or list)"), {operands[0]}));
     if (operands.size() - 1 != action->operands)
-        return usageError("reg " + operands[0] + " takes " + std::string(action->operandNames));
-    if (dword && action->name != "set") return usageError("reg: --dword only applies to set");
+        return usageError(FillArgs(Translate("Zentctl", "reg %1 takes %2"), {operands[0], action->operandNames}));
+    if (dword && action->name != "set") return usageError(Translate("Zentctl", "reg: --dword only applies to set"));
     for (size_t i = 3; i < operands.size(); ++i)
         if (operands[i].find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
-            return usageError("reg: names and values must be one line");
+            return usageError(Translate("Zentctl", "reg: names and values must be one line"));
 
     RegCommand c;
     auto hive = platform::parseHiveName(operands[1]);
-    if (!hive) return usageError("reg: unknown hive '" + operands[1] + "' (HKLM, HKCU, machine or user)");
+    if (!hive)
+        return usageError(
+            FillArgs(Translate("Zentctl", "reg: unknown hive '%1' (HKLM, HKCU, machine or user)"), {operands[1]}));
     c.hive = *hive;
     c.key = operands[2];
     if (operands.size() > 3) c.name = operands[3];

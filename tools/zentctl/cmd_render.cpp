@@ -19,7 +19,7 @@ namespace {
 std::optional<int> wholeNumber(const std::string& option, const std::string& value, int& status) {
     const auto n = encdec::ParseInt(value);
     if (!n || encdec::Trim(value) != value || *n < 0) {
-        status = usageError("'" + option + "' needs a whole number, not '" + value + "'");
+        status = usageError(FillArgs(Translate("Zentctl", "'%1' needs a whole number, not '%2'"), {option, value}));
         return std::nullopt;
     }
     return *n;
@@ -43,16 +43,18 @@ int cmdRender(const Args& args) {
             positional.push_back(a);
             continue;
         }
-        if (i + 1 == args.size()) return usageError("'render': " + a + " needs a value");
+        if (i + 1 == args.size())
+            return usageError(FillArgs(Translate("Zentctl", "'%1': %2 needs a value"), {"render", a}));
         const std::string& value = args[++i];
         int status = 0;
         if (a == "--pages") {
             if (!(pages = wholeNumber(a, value, status))) return status;
         } else if (a == "--dpi") {
             if (!(dpi = wholeNumber(a, value, status))) return status;
-            if (*dpi == 0) return usageError("'--dpi' must be above 0");
+            if (*dpi == 0) return usageError(Translate("Zentctl", "'--dpi' must be above 0"));
         } else if (a == "--color") {
-            if (value != "0" && value != "1") return usageError("'--color' is 0 or 1, not '" + value + "'");
+            if (value != "0" && value != "1")
+                return usageError(FillArgs(Translate("Zentctl", "'--color' is 0 or 1, not '%1'"), {value}));
             request.colour = value == "1";
         } else if (a == "--format") {
             format = value;
@@ -60,26 +62,27 @@ int cmdRender(const Args& args) {
             request.pagePrefix = value;
             haveOut = true;
         } else {
-            return usageError("'render': unknown option " + a);
+            return usageError(FillArgs(Translate("Zentctl", "'%1': unknown option %2"), {"render", a}));
         }
     }
-    if (positional.size() != 1) return usageError("'render' needs one PostScript file");
-    if (!pages) return usageError("'render' needs --pages N");
-    if (!haveOut || request.pagePrefix.empty()) return usageError("'render' needs --out PREFIX");
+    if (positional.size() != 1) return usageError(Translate("Zentctl", "'render' needs one PostScript file"));
+    if (!pages) return usageError(FillArgs(Translate("Zentctl", "'%1' needs --pages N"), {"render"}));
+    if (!haveOut || request.pagePrefix.empty()) return usageError(Translate("Zentctl", "'render' needs --out PREFIX"));
     request.pages = *pages;
     if (format == "bmp") {
         request.use = zentcore::RenderUse::Preview;
-        if (dpi) return usageError("'--dpi' does not apply to bmp: the preview renders at 120 dpi");
+        if (dpi)
+            return usageError(Translate("Zentctl", "'--dpi' does not apply to bmp: the preview renders at 120 dpi"));
     } else if (format == "png" || format == "jpeg") {
         request.use = zentcore::RenderUse::Image;
         request.format = format == "png" ? zentcore::ImageFormat::Png : zentcore::ImageFormat::Jpeg;
         request.dpi = dpi ? *dpi : zentcore::EmailDpi();
     } else {
-        return usageError("'--format' is bmp, png or jpeg");
+        return usageError(Translate("Zentctl", "'--format' is bmp, png or jpeg"));
     }
     request.input = positional[0];
     if (!dryRun && !platform::fileExists(request.input)) {
-        std::cerr << "zentctl: no file " << request.input << "\n";
+        printError(FillArgs(Translate("Zentctl", "no file %1"), {request.input}));
         return 1;
     }
     const auto processor = storedProcessor();
@@ -97,7 +100,8 @@ int cmdRender(const Args& args) {
     for (int k = 1; k <= *found; ++k)
         std::cout << zentcore::PageFile(request.pagePrefix, k, zentcore::PageExtension(request)) << "\n";
     if (*found < *pages) {
-        std::cerr << "zentctl: the processor produced " << *found << " of " << *pages << " pages\n";
+        printError(FillArgs(Translate("Zentctl", "the processor produced %1 of %n pages", nullptr, *pages),
+                            {std::to_string(*found)}));
         return 1;
     }
     return 0;

@@ -84,31 +84,36 @@ int cmdSend(const Args& args) {
             positional.push_back(a);
             continue;
         }
-        if (i + 1 >= args.size()) return usageError("'" + a + "' needs a value");
+        if (i + 1 >= args.size()) return usageError(FillArgs(Translate("Zentctl", "'%1' needs a value"), {a}));
         const std::string& value = args[++i];
         if (a == "--transport") {
             auto n = parseNumber<int>(value);
-            if (!n || *n < 0 || *n > 5) return usageError("--transport: \"" + value + "\" is not 0 to 5");
+            if (!n || *n < 0 || *n > 5)
+                return usageError(FillArgs(Translate("Zentctl", "--transport: \"%1\" is not 0 to 5"), {value}));
             transport = encdec::TransportType(*n);
         } else if (a == "--session") {
             auto n = parseNumber<std::int32_t>(value);
-            if (!n) return usageError("--session: \"" + value + "\" is not a 32-bit number");
+            if (!n)
+                return usageError(FillArgs(Translate("Zentctl", "--session: \"%1\" is not a 32-bit number"), {value}));
             session = *n;
         } else if (a == "--delay") {
             auto n = parseNumber<std::uint32_t>(value);
-            if (!n) return usageError("--delay: \"" + value + "\" is not a number of milliseconds");
+            if (!n)
+                return usageError(
+                    FillArgs(Translate("Zentctl", "--delay: \"%1\" is not a number of milliseconds"), {value}));
             delay = *n;
         } else if (a == "--answer-file") {
             answerFile = value;
         } else {
-            return usageError("unknown option '" + a + "'");
+            return usageError(FillArgs(Translate("Zentctl", "unknown option '%1'"), {a}));
         }
     }
-    if (positional.size() != 3) return usageError("'send' needs COMMAND, DATA and ADDRESS");
+    if (positional.size() != 3) return usageError(Translate("Zentctl", "'send' needs COMMAND, DATA and ADDRESS"));
 
     encdec::TCommResult result;
     auto thread = encdec::Communicate(positional[0], withSeparators(positional[1]), positional[2], 0, result,
                                       transport, session, delay, answerFile);
+    // What came back, as it is: scripts read these lines.
     std::cout << "return value: " << result.ReturnValue << "\n"
               << "error code: " << result.ErrorCode << "\n"
               << "error text: " << result.ErrorMsg << "\n";

@@ -20,14 +20,21 @@ namespace {
 std::string settingsFile() { return platform::hiveFile(platform::Hive::LocalMachine); }
 
 int notAdministrator() {
-    std::cerr << "zentctl: only an administrator can change the machine settings: it takes write access to "
-              << settingsFile() << "\n";
+    printError(FillArgs(
+        Translate("Zentctl", "only an administrator can change the machine settings: it takes write access to %1"),
+        {settingsFile()}));
+    return 1;
+}
+
+int cannotWrite() {
+    printError(FillArgs(Translate("Zentctl", "cannot write %1: %2"), {settingsFile(), platform::errorText(errno)}));
     return 1;
 }
 
 int printSettings() {
     zentcore::SettingsLoad load = zentcore::LoadClientSettings();
-    for (const auto& problem : load.problems) std::cerr << "zentctl: skipped unreadable setting: " << problem << "\n";
+    for (const auto& problem : load.problems)
+        printError(FillArgs(Translate("Zentctl", "skipped unreadable setting: %1"), {problem}));
 
     const zentcore::ClientSettings& s = load.settings;
     auto flag = [](bool on) { return on ? "1" : "0"; };
@@ -50,7 +57,7 @@ int printSettings() {
               << "Exit_En=" << flag(load.switches.exitEnabled) << "\n"
               << "Tools_En=" << flag(load.switches.toolsEnabled) << "\n";
     if (!load.mayGoOn) {
-        std::cerr << "zentctl: the working or user save directory cannot be created\n";
+        printError(Translate("Zentctl", "the working or user save directory cannot be created"));
         return 1;
     }
     return 0;
@@ -61,11 +68,8 @@ int printSettings() {
 int completeSettings() {
     if (!platform::hiveWritable(platform::Hive::LocalMachine)) return notAdministrator();
     const auto added = zentcore::AddMissingMachineDefaults(zentcore::ApplicationDirectory());
-    if (!added) {
-        std::cerr << "zentctl: cannot write " << settingsFile() << ": " << platform::errorText(errno) << "\n";
-        return 1;
-    }
-    for (const std::string& name : *added) std::cout << "added " << name << "\n";
+    if (!added) return cannotWrite();
+    for (const std::string& name : *added) std::cout << FillArgs(Translate("Zentctl", "added %1"), {name}) << "\n";
     return 0;
 }
 
@@ -79,16 +83,13 @@ int defaultSettings() {
     zentcore::ProposeDefaultPreferences(s.AppDir, rows);
     const zentcore::SaveResult result = zentcore::SavePreferences(rows, s, load.switches);
     if (result.outcome == zentcore::SaveOutcome::RowRefused) {
-        std::cerr << "zentctl: " << zentcore::RowProblemText(result.problem, rows) << "\n";
+        printError(zentcore::RowProblemText(result.problem, rows));
         return 1;
     }
-    if (result.outcome == zentcore::SaveOutcome::NotWritten) {
-        std::cerr << "zentctl: cannot write " << settingsFile() << ": " << platform::errorText(errno) << "\n";
-        return 1;
-    }
+    if (result.outcome == zentcore::SaveOutcome::NotWritten) return cannotWrite();
     // As the client does after Save.
     if (!zentcore::MakeBaseDirectory(s.FirstTempDir)) {
-        std::cerr << "zentctl: the working directory " << s.FirstTempDir << " cannot be made\n";
+        printError(FillArgs(Translate("Zentctl", "the working directory %1 cannot be made"), {s.FirstTempDir}));
         return 1;
     }
     return 0;
@@ -100,7 +101,7 @@ int cmdSettings(const Args& args) {
     if (args.empty()) return printSettings();
     if (args.size() == 1 && args[0] == "complete") return completeSettings();
     if (args.size() == 1 && args[0] == "default") return defaultSettings();
-    return usageError("'settings' takes nothing, 'complete' or 'default'");
+    return usageError(Translate("Zentctl", "'settings' takes nothing, 'complete' or 'default'"));
 }
 
 }  // namespace zentctl

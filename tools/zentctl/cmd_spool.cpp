@@ -14,15 +14,15 @@
 namespace zentctl {
 
 int cmdSpool(const Args& args) {
-    if (args.size() != 1 || args[0] != "migrate") return usageError("'spool' needs migrate");
+    if (args.size() != 1 || args[0] != "migrate") return usageError(Translate("Zentctl", "'spool' needs migrate"));
     if (::geteuid() != 0) {
-        std::cerr << "zentctl: spool migrate gives jobs to their users: only root can\n";
+        printError(Translate("Zentctl", "spool migrate gives jobs to their users: only root can"));
         return 1;
     }
     const auto key = platform::RegKey::openReadOnly(platform::Hive::LocalMachine, zentcore::kClientKey);
     const auto workDir = key ? key->tryReadString("FirstTempDir") : std::nullopt;
     if (!workDir || workDir->empty()) {
-        std::cerr << "zentctl: no working directory: FirstTempDir is not set\n";
+        printError(Translate("Zentctl", "no working directory: FirstTempDir is not set"));
         return 1;
     }
     std::vector<std::string> report;
@@ -30,7 +30,7 @@ int cmdSpool(const Args& args) {
     const bool done = encdec::MoveSharedJobsToTheirOwners(*workDir, report, why);
     for (const auto& line : report) std::cout << line << "\n";
     if (!done) {
-        std::cerr << "zentctl: the working directory " << *workDir << " is not root's alone: " << why << "\n";
+        printError(FillArgs(Translate("Zentctl", "the working directory %1 is not root's alone: %2"), {*workDir, why}));
         return 1;
     }
     return 0;

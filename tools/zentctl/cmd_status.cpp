@@ -12,10 +12,10 @@
 namespace zentctl {
 
 int cmdStatus(const Args& args) {
-    if (args.size() != 2) return usageError("'status' needs PRINTER@SERVER[:PORT] and JOBID");
+    if (args.size() != 2) return usageError(Translate("Zentctl", "'status' needs PRINTER@SERVER[:PORT] and JOBID"));
     const auto address = zentcore::SplitPrinterAddress(encdec::Trim(args[0]), false);
     if (!address) {
-        std::cerr << "zentctl: " << zentcore::kAddressSyntaxMessage << "\n";
+        printError(Translate("Messages", zentcore::kAddressSyntaxMessage));
         return 1;
     }
     const auto status = zentcore::QueryJobStatus(address->printer, address->server, zentcore::ParseJobId(args[1]), 0);
@@ -24,12 +24,13 @@ int cmdStatus(const Args& args) {
         std::cout << platform::visibleText(status.line) << "\n";   // from the server's answer
         return 0;
     case zentcore::JobStatus::Outcome::ResultError:
-        std::cerr << "zentctl: " << zentcore::kJobStatusResultError << "\n";
+        printError(Translate("Messages", zentcore::kJobStatusResultError));
         return 1;
     case zentcore::JobStatus::Outcome::NoAnswer:
         break;
     }
-    std::cerr << "zentctl: " << zentcore::kJobStatusNoAnswer << "\n" << status.cause << "\n";
+    printError(Translate("Messages", zentcore::kJobStatusNoAnswer));
+    std::cerr << status.cause << "\n";
     return 1;
 }
 

@@ -61,11 +61,12 @@ std::optional<int> parse(const Args& args, encdec::ZTP_JOBDATA& job, encdec::Job
             continue;
         }
         if (a.rfind("--", 0) != 0) {
-            if (!file.empty()) return usageError("'submit' takes one file");
+            if (!file.empty()) return usageError(Translate("Zentctl", "'submit' takes one file"));
             file = a;
             continue;
         }
-        if (i + 1 == args.size()) return usageError("'submit': " + a + " needs a value");
+        if (i + 1 == args.size())
+            return usageError(FillArgs(Translate("Zentctl", "'%1': %2 needs a value"), {"submit", a}));
         const std::string& value = args[++i];
         bool known = false;
         for (const auto& o : textOptions)
@@ -79,13 +80,14 @@ std::optional<int> parse(const Args& args, encdec::ZTP_JOBDATA& job, encdec::Job
             if (a == o.name) {
                 const auto n = encdec::ParseInt(value);
                 if (!n || encdec::Trim(value) != value)
-                    return usageError("'submit': " + a + " needs a whole number, not '" + value + "'");
+                    return usageError(FillArgs(Translate("Zentctl", "'%1': %2 needs a whole number, not '%3'"),
+                                               {"submit", a, value}));
                 job.*o.field = *n;
                 known = true;
             }
-        if (!known) return usageError("'submit': unknown option " + a);
+        if (!known) return usageError(FillArgs(Translate("Zentctl", "'%1': unknown option %2"), {"submit", a}));
     }
-    if (file.empty()) return usageError("'submit' needs a file");
+    if (file.empty()) return usageError(Translate("Zentctl", "'submit' needs a file"));
     if (!userGiven) job.UserName = platform::userName();
     if (!docGiven) job.DocName = fileBaseName(file);
     return std::nullopt;
@@ -101,13 +103,15 @@ int cmdSubmit(const Args& args) {
 
     std::string note, baseName;
     if (!encdec::SubmitFileToNetClient(file, &job, {::geteuid(), ::getegid()}, note, baseName, choices)) {
-        std::cerr << "zentctl: cannot submit " << file << ": "
-                  << (note.empty() ? "all job numbers from 1 to " + std::to_string(encdec::JobFiles::kMaxNumber) + " are taken" : note) << "\n";
+        const std::string why = note.empty() ? FillArgs(Translate("Zentctl", "all job numbers from 1 to %1 are taken"),
+                                                        {std::to_string(encdec::JobFiles::kMaxNumber)})
+                                             : note;
+        printError(FillArgs(Translate("Zentctl", "cannot submit %1: %2"), {file, why}));
         return 1;
     }
     // The job is in place; a client that was not told finds it at its next scan.
     std::cout << baseName << "\n";
-    if (!note.empty()) std::cerr << "zentctl: note: " << note << "\n";
+    if (!note.empty()) printError(FillArgs(Translate("Zentctl", "note: %1"), {note}));
     return 0;
 }
 

@@ -2,13 +2,22 @@
 // returns the process exit status (2 for usage errors).
 #pragma once
 
+#include <zplatform/translate.h>
+
 #include <string>
 #include <vector>
 
 namespace zentctl {
 
+// Messages for people go through Translate (context "Zentctl", or
+// "Messages" for the shared constants); data (names, values, listings read
+// by scripts) is printed as it is.
+using platform::FillArgs;
+using platform::Translate;
+
 using Args = std::vector<std::string>;
 
+void printError(const std::string& message);  // prints "zentctl: message" on stderr
 int usageError(const std::string& message);   // prints "zentctl: message" and the usage; returns 2
 
 int cmdReg(const Args& args);

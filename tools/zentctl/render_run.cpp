@@ -1,5 +1,7 @@
 #include "render_run.h"
 
+#include "commands.h"
+
 #include <zentcore/renderthread.h>
 #include <zentcore/settings.h>
 #include <zplatform/messaging.h>
@@ -13,9 +15,10 @@ namespace zentctl {
 std::optional<std::string> storedProcessor() {
     return zentcore::ResolveProcessorPath(
         [] {
-            std::cerr << "zentctl: no PostScript processor: PSProcessor in HKLM\\" << zentcore::kClientKey
-                      << " names no file (set it with: zentctl reg set HKLM \"" << zentcore::kClientKey
-                      << "\" PSProcessor " << zentcore::kProposedProcessor << ")\n";
+            printError(FillArgs(Translate("Zentctl",
+                                          "no PostScript processor: PSProcessor in HKLM\\%1 names no file "
+                                          "(set it with: zentctl reg set HKLM \"%1\" PSProcessor %2)"),
+                                {zentcore::kClientKey, zentcore::kProposedProcessor}));
             return std::optional<std::string>();
         },
         false);
