@@ -4,6 +4,7 @@
 #include "auth/pagefocus.h"
 #include "auth/serverpagebase.h"
 #include "desktop/windowplacement.h"
+#include "render/localnumbers.h"
 
 #include <orloqt/controls.h>
 #include <orloqt/webwrapper.h>
@@ -71,13 +72,22 @@ private:
     std::vector<QWidget*> held_;
 };
 
+// Money as prices are written (zentcore::FormatMoney: two decimals, more
+// where the figure has them), in the user's locale: "0,125" in German.
+QString shownMoney(double value) {
+    const std::string figure = zentcore::FormatMoney(value);
+    const auto point = figure.find('.');
+    const int decimals = point == std::string::npos ? 0 : int(figure.size() - point - 1);
+    return NumberLocale().toString(value, 'f', decimals);
+}
+
 }  // namespace
 
 TSelAuth::TSelAuth(QWidget* owner, const encdec::StringList& printerData, std::int32_t copies, std::int32_t pages,
                    const std::string& printerName, const std::string& serverAddress, std::int32_t session)
     : QDialog(owner) {
     setObjectName("SelAuth");
-    setWindowTitle("Authentication");
+    setWindowTitle(tr("Authentication"));
     KeepPlacement(*this);
     handle_ = platform::registerWindow([this](const platform::Message& m) { dispatch(m); });
     createControls();
@@ -124,10 +134,10 @@ void TSelAuth::createControls() {
     TabSheet1->setObjectName("TabSheet1");
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
-    PageControl1->addTab(TabSheet1, "Authentication");
+    PageControl1->addTab(TabSheet1, tr("Authentication"));
     PageControl1->addTab(TabSheet2, QString());
 
-    RadioGroup1 = new QGroupBox("Choose how to authenticate", TabSheet1);
+    RadioGroup1 = new QGroupBox(tr("Choose how to authenticate"), TabSheet1);
     RadioGroup1->setObjectName("RadioGroup1");
     auto* radios = new QVBoxLayout(RadioGroup1);
     for (int i = 1; i <= kMaxMethods; ++i) {
@@ -153,7 +163,7 @@ void TSelAuth::createControls() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
     auto* figures = new QGridLayout(Panel1);
-    const auto figure = [this, figures](QLabel*& caption, QLabel*& value, const char* name, const char* text,
+    const auto figure = [this, figures](QLabel*& caption, QLabel*& value, const char* name, const QString& text,
                                         int column) {
         caption = new QLabel(text, Panel1);
         caption->setObjectName(QString("Label") + name);
@@ -163,16 +173,18 @@ void TSelAuth::createControls() {
         figures->addWidget(caption, 0, column);
         figures->addWidget(value, 1, column);
     };
-    figure(LabelPricePerPage, PricePerPage, "PricePerPage", "Price/Page ${CURRENCY}", 0);
-    figure(LabelMinimumCharge, MinimumCharge, "MinimumCharge", "Minimum charge ${CURRENCY}", 1);
-    figure(LabelTax, TaxPercentage, "TaxPercentage", "Tax (%)", 2);
+    //: ${CURRENCY} becomes the server's currency in parentheses, or nothing.
+    figure(LabelPricePerPage, PricePerPage, "PricePerPage", tr("Price/Page ${CURRENCY}"), 0);
+    //: ${CURRENCY} becomes the server's currency in parentheses, or nothing.
+    figure(LabelMinimumCharge, MinimumCharge, "MinimumCharge", tr("Minimum charge ${CURRENCY}"), 1);
+    figure(LabelTax, TaxPercentage, "TaxPercentage", tr("Tax (%)"), 2);
 
-    BitBtnBack = new QPushButton("< Back", this);
+    BitBtnBack = new QPushButton(tr("< Back"), this);
     BitBtnBack->setObjectName("BitBtnBack");
-    BitBtnNext = new QPushButton("Next >", this);
+    BitBtnNext = new QPushButton(tr("Next >"), this);
     BitBtnNext->setObjectName("BitBtnNext");
     BitBtnNext->setDefault(true);
-    BitBtnOK = new QPushButton("OK", this);
+    BitBtnOK = new QPushButton(tr("OK"), this);
     BitBtnOK->setObjectName("BitBtnOK");
     connect(BitBtnBack, &QPushButton::clicked, this, &TSelAuth::BitBtnBackClick);
     connect(BitBtnNext, &QPushButton::clicked, this, &TSelAuth::BitBtnNextClick);
@@ -201,10 +213,10 @@ void TSelAuth::RadioButtonClick(QRadioButton* button) {
         return;
     }
     const zentcore::ChargeFigures& f = dialogue_->figures();
-    PricePerPage->setText(QString::fromStdString(zentcore::FormatMoney(f.pricePerPage)));
-    MinimumCharge->setText(QString::fromStdString(zentcore::FormatMoney(f.minimumCharge)));
+    PricePerPage->setText(shownMoney(f.pricePerPage));
+    MinimumCharge->setText(shownMoney(f.minimumCharge));
     // A percentage, not money: as many decimals as it has ("19", "7.5").
-    TaxPercentage->setText(QString::number(f.taxPercentage, 'g', 15));
+    TaxPercentage->setText(NumberLocale().toString(f.taxPercentage, 'g', 15));
 }
 
 void TSelAuth::showEvent(QShowEvent* event) {

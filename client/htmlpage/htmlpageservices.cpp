@@ -1,5 +1,6 @@
 #include "htmlpage/htmlpageservices.h"
 
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -20,7 +21,9 @@ bool QtHtmlPageServices::choosePrinter(QWidget* owner, QPrinter& printer) {
 bool QtHtmlPageServices::startAddPrinter(std::string& error) {
     // Detached: the tool outlives the window and the client never waits for it.
     if (QProcess::startDetached(kAddPrinterTool, {})) return true;
-    error = std::string("The printer tool ") + kAddPrinterTool + " could not be started.";
+    error = QCoreApplication::translate("zentclient::THTMLPage", "The printer tool %1 could not be started.")
+                .arg(QLatin1String(kAddPrinterTool))
+                .toStdString();
     return false;
 }
 

@@ -32,7 +32,7 @@ THTMLPage::THTMLPage(QWidget* parent, HtmlPageServices* services)
       services_(services) {
     if (!services_) services_ = (ownServices_ = std::make_unique<QtHtmlPageServices>()).get();
     setObjectName("HTMLPage");
-    setWindowTitle("HTML Form");
+    setWindowTitle(tr("HTML Form"));
     KeepPlacement(*this);
     resize(640, 520);
 
@@ -48,11 +48,11 @@ THTMLPage::THTMLPage(QWidget* parent, HtmlPageServices* services)
     WebWrap1->SetBeforeNavigate([this](const std::string& url) { return WebBrowser1BeforeNavigate2(url); });
     connect(WebBrowser1, &QWebEngineView::printFinished, this, &THTMLPage::WebBrowser1PrintFinished);
 
-    BitBtn1 = new QPushButton("OK", this);
+    BitBtn1 = new QPushButton(tr("OK"), this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &THTMLPage::BitBtn1Click);
-    BitBtnPrint = new QPushButton("Print", this);
+    BitBtnPrint = new QPushButton(tr("Print"), this);
     BitBtnPrint->setObjectName("BitBtnPrint");
     connect(BitBtnPrint, &QPushButton::clicked, this, &THTMLPage::BitBtnPrintClick);
 
@@ -126,7 +126,7 @@ void THTMLPage::BitBtnPrintClick() {
 void THTMLPage::WebBrowser1PrintFinished(bool ok) {
     printer_.reset();
     BitBtnPrint->setEnabled(true);
-    if (!ok) platform::prompter().warn(zentcore::kApplicationTitle, "The page could not be printed.");
+    if (!ok) platform::prompter().warn(zentcore::kApplicationTitle, tr("The page could not be printed.").toStdString());
 }
 
 }  // namespace zentclient

@@ -34,7 +34,11 @@ public:
     void ButtonRegisterClick();
     void ButtonDownloadClick();
 
-    static inline const char* kNotAProgramMessage = " is not a program that can be run. Choose the processor itself.";
+    // The warning for a file that cannot run, its path as %1; in English
+    // the path comes first, followed by kNotAProgramMessage.
+    static constexpr const char* kNotAProgram = QT_TRANSLATE_NOOP(
+        "zentclient::TFindPsProg", "%1 is not a program that can be run. Choose the processor itself.");
+    static constexpr const char* kNotAProgramMessage = kNotAProgram + 2;
 
 private:
     std::string appDir_;

@@ -12,7 +12,7 @@ namespace zentclient {
 TPreviewAvi::TPreviewAvi(QWidget* parent, const std::string& appDir)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint) {
     setObjectName("PreviewAvi");
-    setWindowTitle("Generating preview");
+    setWindowTitle(tr("Generating preview"));
     KeepPlacement(*this);
     Animate1 = new QLabel(this);
     Animate1->setObjectName("Animate1");
@@ -27,7 +27,7 @@ TPreviewAvi::TPreviewAvi(QWidget* parent, const std::string& appDir)
     LabelPages->setObjectName("LabelPages");
     LabelPages->setAlignment(Qt::AlignCenter);
     LabelPages->hide();
-    ButtonCancel = new QPushButton("Cancel", this);
+    ButtonCancel = new QPushButton(tr("Cancel"), this);
     ButtonCancel->setObjectName("ButtonCancel");
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { reject(); });
 

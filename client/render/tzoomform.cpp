@@ -1,6 +1,7 @@
 #include "render/tzoomform.h"
 
 #include "desktop/windowplacement.h"
+#include "render/localnumbers.h"
 
 #include <zentcore/application.h>
 #include <zentcore/jobfiles.h>
@@ -23,7 +24,7 @@ namespace zentclient {
 
 namespace {
 
-QRadioButton* zoomButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
+QRadioButton* zoomButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
     auto* b = new QRadioButton(caption, parent);
     b->setObjectName(name);
     b->setToolTip(hint);
@@ -35,7 +36,7 @@ QRadioButton* zoomButton(QWidget* parent, const char* name, const char* caption,
 TZoomForm::TZoomForm(QWidget* parent, std::string appDir, ShowWindow showBusy)
     : QDialog(parent), appDir_(std::move(appDir)) {
     setObjectName("ZoomForm");
-    setWindowTitle("Preview");
+    setWindowTitle(tr("Preview"));
     KeepPlacement(*this);
     render_ = std::make_unique<RenderRequester>(this, appDir_, std::move(showBusy), RenderRequester::Owner::Usable);
 
@@ -50,7 +51,7 @@ TZoomForm::TZoomForm(QWidget* parent, std::string appDir, ShowWindow showBusy)
     // wheel events too, before the area scrolls.
     ScrollBox1->viewport()->installEventFilter(this);
 
-    auto* pageLabel = new QLabel("Page", this);
+    auto* pageLabel = new QLabel(tr("Page"), this);
     UpDown1 = new QSpinBox(this);
     UpDown1->setObjectName("UpDown1");
     UpDown1->setMinimum(1);
@@ -60,11 +61,11 @@ TZoomForm::TZoomForm(QWidget* parent, std::string appDir, ShowWindow showBusy)
     StaticText1->setObjectName("StaticText1");
     connect(UpDown1, &QSpinBox::valueChanged, this, [this] { UpDown1Click(); });
 
-    RadioButton1 = zoomButton(this, "RadioButton1", "1:1", "Original size");
-    RadioButton2 = zoomButton(this, "RadioButton2", "50%", "50% of original size");
-    RadioButton3 = zoomButton(this, "RadioButton3", "25%", "25% of original size");
-    RadioButton4 = zoomButton(this, "RadioButton4", "F/width", "Fight in window width");
-    RadioButton5 = zoomButton(this, "RadioButton5", "F/height", "Fit in window height");
+    RadioButton1 = zoomButton(this, "RadioButton1", tr("1:1"), tr("Original size"));
+    RadioButton2 = zoomButton(this, "RadioButton2", tr("50%"), tr("50% of original size"));
+    RadioButton3 = zoomButton(this, "RadioButton3", tr("25%"), tr("25% of original size"));
+    RadioButton4 = zoomButton(this, "RadioButton4", tr("F/width"), tr("Fight in window width"));
+    RadioButton5 = zoomButton(this, "RadioButton5", tr("F/height"), tr("Fit in window height"));
     RadioButton1->setChecked(true);
     auto* group = new QButtonGroup(this);
     auto* bar = new QHBoxLayout;
@@ -109,7 +110,7 @@ bool TZoomForm::Prepare(zentcore::TQueuedJob& job, const std::string& workDir,
     if (!prefix) return false;
     prefix_ = *prefix;
     if (job.Pages < 1) {
-        platform::prompter().warn(zentcore::kApplicationTitle, kNoPagesMessage);
+        platform::prompter().warn(zentcore::kApplicationTitle, tr(kNoPagesMessage).toStdString());
         return false;
     }
     {
@@ -117,7 +118,7 @@ bool TZoomForm::Prepare(zentcore::TQueuedJob& job, const std::string& workDir,
         UpDown1->setMaximum(job.Pages);
         UpDown1->setValue(1);
     }
-    StaticText1->setText(QString("1/%1").arg(job.Pages));
+    showCount();
     const auto processor = zentcore::ResolveProcessorPath(locate, mayWriteMachine);
     if (!processor) return false;
     processor_ = *processor;
@@ -197,9 +198,12 @@ void TZoomForm::processorEnded(RenderRequester::Outcome outcome) {
 // "3 / 37…" while the processor runs (the pages it has finished so far),
 // then "3/120".
 void TZoomForm::showCount() {
-    const int page = UpDown1->value();
-    if (rendering() && pages_) StaticText1->setText(QString("%1 / %2…").arg(page).arg(pages_->rendered()));
-    else StaticText1->setText(QString("%1/%2").arg(page).arg(UpDown1->maximum()));
+    const QLocale numbers = NumberLocale();
+    const QString page = numbers.toString(UpDown1->value());
+    if (rendering() && pages_)
+        StaticText1->setText(QString("%1 / %2…").arg(page, numbers.toString(pages_->rendered())));
+    else
+        StaticText1->setText(QString("%1/%2").arg(page, numbers.toString(UpDown1->maximum())));
 }
 
 void TZoomForm::UpDown1Click() {

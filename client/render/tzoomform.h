@@ -62,7 +62,7 @@ public:
 
     void UpDown1Click();
     void RadioButtonClick();
-    static inline const char* kNoPagesMessage = "No pages to view!";
+    static inline const char* kNoPagesMessage = QT_TRANSLATE_NOOP("zentclient::TZoomForm", "No pages to view!");
     // In place of a page the processor has not finished (yet).
     static QString renderingText(int page);
 

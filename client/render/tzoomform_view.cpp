@@ -2,6 +2,8 @@
 // the zoom modes.
 #include "render/tzoomform.h"
 
+#include "render/localnumbers.h"
+
 #include <zentcore/pageborders.h>
 #include <zentcore/previewpages.h>
 
@@ -15,7 +17,7 @@
 
 namespace zentclient {
 
-QString TZoomForm::renderingText(int page) { return QString("Rendering page %1…").arg(page); }
+QString TZoomForm::renderingText(int page) { return tr("Rendering page %1…").arg(NumberLocale().toString(page)); }
 
 void TZoomForm::showPage(int page) {
     if (!pages_) return;

@@ -1,5 +1,7 @@
 #include "wizard/receiptpage.h"
 
+#include <QCoreApplication>
+
 namespace zentclient {
 
 namespace {
@@ -35,7 +37,7 @@ ReceiptPage::ReceiptPage(QWidget* owner, const zentcore::TQueuedJob& job, const 
     : THTMLPage(owner) {
     copyFields(job, copy_);
     setObjectName("ReceiptPage");
-    setWindowTitle("Job Information");
+    setWindowTitle(QCoreApplication::translate("zentclient::ReceiptPage", "Job Information"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     Job = &copy_;

@@ -5,6 +5,7 @@
 #include "wizard/wizardservices.h"
 
 #include "desktop/windowplacement.h"
+#include "render/localnumbers.h"
 #include "render/renderrequester.h"
 #include "render/tzoomform.h"
 #include "desktop/attention.h"
@@ -15,6 +16,7 @@
 #include <zentcore/settings.h>
 #include <zentcore/switchedoff.h>
 #include <zplatform/registry.h>
+#include <zplatform/translate.h>
 
 #include <QAction>
 #include <QApplication>
@@ -40,12 +42,18 @@ struct LaterEntry {
     const char* caption;
     int minutes;
 };
-constexpr LaterEntry kLaterEntries[] = {{"After 5 minutes", 5},  {"After 10 minutes", 10}, {"After 20 minutes", 20},
-                                        {"After 1 hour", 60},    {"After 2 hours", 120},   {"Tomorrow", 1440}};
+constexpr LaterEntry kLaterEntries[] = {
+    {QT_TRANSLATE_NOOP("zentclient::TUserForm", "After 5 minutes"), 5},
+    {QT_TRANSLATE_NOOP("zentclient::TUserForm", "After 10 minutes"), 10},
+    {QT_TRANSLATE_NOOP("zentclient::TUserForm", "After 20 minutes"), 20},
+    {QT_TRANSLATE_NOOP("zentclient::TUserForm", "After 1 hour"), 60},
+    {QT_TRANSLATE_NOOP("zentclient::TUserForm", "After 2 hours"), 120},
+    {QT_TRANSLATE_NOOP("zentclient::TUserForm", "Tomorrow"), 1440},
+};
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-constexpr const char* kLaterHint = "Print document at a later time";
+constexpr const char* kLaterHint = QT_TRANSLATE_NOOP("zentclient::TUserForm", "Print document at a later time");
 
 }  // namespace
 
@@ -69,10 +77,10 @@ TUserForm::~TUserForm() {
     platform::unregisterWindow(handle_);
 }
 
-QPushButton* TUserForm::button(QWidget* page, const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), page);
+QPushButton* TUserForm::button(QWidget* page, const char* name, const QString& caption, const QString& hint) {
+    auto* b = new QPushButton(caption, page);
     b->setObjectName(name);
-    if (hint) b->setToolTip(QString::fromUtf8(hint));
+    if (!hint.isEmpty()) b->setToolTip(hint);
     return b;
 }
 
@@ -82,12 +90,12 @@ void TUserForm::createControls() {
     createPrintPage();
     createEmailPage();
     createHtmlPage();
-    PageControl1->addTab(TabSheetPrint, "&Print !");
-    PageControl1->addTab(TabSheetEmail, "&Email");
-    PageControl1->addTab(TabSheetHtml, "&Html Export");
+    PageControl1->addTab(TabSheetPrint, tr("&Print !"));
+    PageControl1->addTab(TabSheetEmail, tr("&Email"));
+    PageControl1->addTab(TabSheetHtml, tr("&Html Export"));
     connect(PageControl1, &QTabWidget::currentChanged, this, &TUserForm::PageControl1Change);
 
-    CheckBoxQA = new QCheckBox("&Make this the default selection", this);
+    CheckBoxQA = new QCheckBox(tr("&Make this the default selection"), this);
     CheckBoxQA->setObjectName("CheckBoxQA");
     LabelSwitchedOff = new QLabel(this);
     LabelSwitchedOff->setObjectName("LabelSwitchedOff");
@@ -109,20 +117,21 @@ void TUserForm::createControls() {
 void TUserForm::createPrintPage() {
     TabSheetPrint = new QWidget;
     TabSheetPrint->setObjectName("TabSheetPrint");
-    LabelPrTo = new QLabel("Print to:", TabSheetPrint);
+    LabelPrTo = new QLabel(tr("Print to:"), TabSheetPrint);
     LabelPrTo->setObjectName("LabelPrTo");
     ComboBox1 = new QComboBox(TabSheetPrint);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setMinimumWidth(260);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    BitBtnPrInfo = button(TabSheetPrint, "BitBtnPrInfo", "?", "Get Printer Information");
-    BitBtnPreview = button(TabSheetPrint, "BitBtnPreview", "Pre&view");
-    BitBtnDocInfo = button(TabSheetPrint, "BitBtnDocInfo", "i", "Get Information about the document");
-    BitBtnTitle = button(TabSheetPrint, "BitBtnTitle", "T", "Set document Title");
-    BitBtnHelp = button(TabSheetPrint, "BitBtnHelp", "Help");
-    BitBtnNext = button(TabSheetPrint, "BitBtnNext", "&GO !", "Print now this document");
-    BitBtnLater = button(TabSheetPrint, "BitBtnLater", "&Later", kLaterHint);
-    BitBtnCancel = button(TabSheetPrint, "BitBtnCancel", "&Cancel", "Cancel this printout");
+    // The small buttons' captions are symbols, the same in every language.
+    BitBtnPrInfo = button(TabSheetPrint, "BitBtnPrInfo", "?", tr("Get Printer Information"));
+    BitBtnPreview = button(TabSheetPrint, "BitBtnPreview", tr("Pre&view"));
+    BitBtnDocInfo = button(TabSheetPrint, "BitBtnDocInfo", "i", tr("Get Information about the document"));
+    BitBtnTitle = button(TabSheetPrint, "BitBtnTitle", "T", tr("Set document Title"));
+    BitBtnHelp = button(TabSheetPrint, "BitBtnHelp", tr("Help"));
+    BitBtnNext = button(TabSheetPrint, "BitBtnNext", tr("&GO !"), tr("Print now this document"));
+    BitBtnLater = button(TabSheetPrint, "BitBtnLater", tr("&Later"), tr(kLaterHint));
+    BitBtnCancel = button(TabSheetPrint, "BitBtnCancel", tr("&Cancel"), tr("Cancel this printout"));
     BitBtnNext->setDefault(true);
     BitBtnNext->setAutoDefault(true);
 
@@ -154,16 +163,17 @@ void TUserForm::createPrintPage() {
 void TUserForm::createEmailPage() {
     TabSheetEmail = new QWidget;
     TabSheetEmail->setObjectName("TabSheetEmail");
-    auto* label = new QLabel("Email as:", TabSheetEmail);
+    auto* label = new QLabel(tr("Email as:"), TabSheetEmail);
     ComboBoxEx1 = new QComboBox(TabSheetEmail);
     ComboBoxEx1->setObjectName("ComboBoxEx1");
-    ComboBoxEx1->addItems({"PNG image(s): absolute quality - varying size", "JPG image(s): smaller size - loose quality"});
+    ComboBoxEx1->addItems(
+        {tr("PNG image(s): absolute quality - varying size"), tr("JPG image(s): smaller size - loose quality")});
     ComboBoxEx1->setCurrentIndex(-1);
-    BitBtnGoE = button(TabSheetEmail, "BitBtnGoE", "&GO !");
-    BitBtnCancelE = button(TabSheetEmail, "BitBtnCancelE", "&Cancel");
-    BitBtnHelpE = button(TabSheetEmail, "BitBtnHelpE", "Help");
-    BitBtnMore = button(TabSheetEmail, "BitBtnMore", "More...");
-    CheckBoxPrAfter = new QCheckBox("Co&ntinue processing after email", TabSheetEmail);
+    BitBtnGoE = button(TabSheetEmail, "BitBtnGoE", tr("&GO !"));
+    BitBtnCancelE = button(TabSheetEmail, "BitBtnCancelE", tr("&Cancel"));
+    BitBtnHelpE = button(TabSheetEmail, "BitBtnHelpE", tr("Help"));
+    BitBtnMore = button(TabSheetEmail, "BitBtnMore", tr("More..."));
+    CheckBoxPrAfter = new QCheckBox(tr("Co&ntinue processing after email"), TabSheetEmail);
     CheckBoxPrAfter->setObjectName("CheckBoxPrAfter");
 
     auto* buttons = new QHBoxLayout;
@@ -187,16 +197,16 @@ void TUserForm::createEmailPage() {
 void TUserForm::createHtmlPage() {
     TabSheetHtml = new QWidget;
     TabSheetHtml->setObjectName("TabSheetHtml");
-    auto* label = new QLabel("Save as:", TabSheetHtml);
+    auto* label = new QLabel(tr("Save as:"), TabSheetHtml);
     EditFname = new QLineEdit(TabSheetHtml);
     EditFname->setObjectName("EditFname");
     EditFname->setReadOnly(true);
     ButtonOpnFile = button(TabSheetHtml, "ButtonOpnFile", "...");
-    BitBtnGoH = button(TabSheetHtml, "BitBtnGoH", "&GO !");
-    BitBtnCancelH = button(TabSheetHtml, "BitBtnCancelH", "&Cancel");
-    BitBtnHelpH = button(TabSheetHtml, "BitBtnHelpH", "Help");
-    BitBtnMoreH = button(TabSheetHtml, "BitBtnMoreH", "More...");
-    CheckBoxPrAfterH = new QCheckBox("Co&ntinue processing after save", TabSheetHtml);
+    BitBtnGoH = button(TabSheetHtml, "BitBtnGoH", tr("&GO !"));
+    BitBtnCancelH = button(TabSheetHtml, "BitBtnCancelH", tr("&Cancel"));
+    BitBtnHelpH = button(TabSheetHtml, "BitBtnHelpH", tr("Help"));
+    BitBtnMoreH = button(TabSheetHtml, "BitBtnMoreH", tr("More..."));
+    CheckBoxPrAfterH = new QCheckBox(tr("Co&ntinue processing after save"), TabSheetHtml);
     CheckBoxPrAfterH->setObjectName("CheckBoxPrAfterH");
 
     auto* file = new QHBoxLayout;
@@ -225,16 +235,16 @@ void TUserForm::createMenus() {
     LaterPopupMenu = new QMenu(this);
     LaterPopupMenu->setObjectName("LaterPopupMenu");
     for (const auto& entry : kLaterEntries) {
-        QAction* item = LaterPopupMenu->addAction(QString::fromUtf8(entry.caption));
+        QAction* item = LaterPopupMenu->addAction(tr(entry.caption));
         item->setData(entry.minutes);
     }
     connect(LaterPopupMenu, &QMenu::triggered, this, &TUserForm::LaterItemClick);
 
     PrInfoPopupMenu = new QMenu(this);
     PrInfoPopupMenu->setObjectName("PrInfoPopupMenu");
-    GetPrInfo = PrInfoPopupMenu->addAction("Get Printer information");
+    GetPrInfo = PrInfoPopupMenu->addAction(tr("Get Printer information"));
     GetPrInfo->setObjectName("GetPrInfo");
-    GetPrList = PrInfoPopupMenu->addAction("Get list of Printers on server");
+    GetPrList = PrInfoPopupMenu->addAction(tr("Get list of Printers on server"));
     GetPrList->setObjectName("GetPrList");
     connect(GetPrInfo, &QAction::triggered, this, &TUserForm::GetPrInfoClick);
     connect(GetPrList, &QAction::triggered, this, &TUserForm::GetPrListClick);
@@ -300,19 +310,25 @@ void TUserForm::FormShow() {
     BitBtnPreview->setEnabled(s.Preview_En);
     BitBtnLater->setEnabled(s.Later_En);
     tellSwitchedOff();
+    showDocumentTitle();
     if (job_) {
-        setWindowTitle(qs("Zentrope: " + job_->DocName));
-        std::string label = "Print " + std::to_string(job_->Pages) + " pages";
-        if (job_->Copies > 1) label += " x " + std::to_string(job_->Copies) + " copies";
-        LabelPrTo->setText(qs(label + " to:"));
+        const QLocale numbers = NumberLocale();
+        const QString pages = numbers.toString(job_->Pages);
+        if (job_->Copies <= 1) {
+            //: %1 is the number of pages.
+            LabelPrTo->setText(tr("Print %1 pages to:", nullptr, job_->Pages).arg(pages));
+        } else {
+            //: %1 is the number of pages, %2 the number of copies (2 or more).
+            LabelPrTo->setText(
+                tr("Print %1 pages x %2 copies to:", nullptr, job_->Pages).arg(pages, numbers.toString(job_->Copies)));
+        }
     } else {
-        setWindowTitle("Zentrope: (no documents)");
-        LabelPrTo->setText("Print to:");
+        LabelPrTo->setText(tr("Print to:"));
     }
     ComboBox1->setEditable(!s.AddrReadOnly);
     // An empty box shows the form of an address; a pick-only one before
     // anything is picked.
-    const QString form = qs(std::string(zentcore::kAddressForm));
+    const QString form = qs(platform::Translate("Messages", zentcore::kAddressForm));
     ComboBox1->setPlaceholderText(form);
     if (ComboBox1->lineEdit()) {
         ComboBox1->lineEdit()->setPlaceholderText(form);
@@ -323,19 +339,26 @@ void TUserForm::FormShow() {
     showDefaultPage();
 }
 
+void TUserForm::showDocumentTitle() {
+    if (job_)
+        setWindowTitle(tr("Zentrope: %1").arg(qs(job_->DocName)));
+    else
+        setWindowTitle(tr("Zentrope: (no documents)"));
+}
+
 void TUserForm::tellSwitchedOff() {
     const auto& s = context_.settings;
     BitBtnPreview->setToolTip(qs(zentcore::HintUnlessSwitchedOff("", "Preview_En", s.Preview_En)));
-    BitBtnLater->setToolTip(qs(zentcore::HintUnlessSwitchedOff(kLaterHint, "Later_En", s.Later_En)));
+    BitBtnLater->setToolTip(qs(zentcore::HintUnlessSwitchedOff(tr(kLaterHint).toStdString(), "Later_En", s.Later_En)));
     for (int page : {1, 2})
         PageControl1->setTabToolTip(page, qs(zentcore::HintUnlessSwitchedOff("", "Email_En", s.Email_En)));
     const std::pair<bool, zentcore::SwitchedOff> features[] = {
-        {s.Preview_En, {"Preview", "Preview_En"}},
-        {s.Later_En, {"Later", "Later_En"}},
-        {s.Email_En, {"E-mail and HTML export", "Email_En"}},
-        {s.LocalExport, {"local export", "LocalExport"}},
-        {s.WantsReceipt, {"receipts", "WantsReceipt"}},
-        {s.SaveRqAddr, {"remembering addresses", "SaveRqAddr"}},
+        {s.Preview_En, {tr("Preview").toStdString(), "Preview_En"}},
+        {s.Later_En, {tr("Later").toStdString(), "Later_En"}},
+        {s.Email_En, {tr("E-mail and HTML export").toStdString(), "Email_En"}},
+        {s.LocalExport, {tr("local export").toStdString(), "LocalExport"}},
+        {s.WantsReceipt, {tr("receipts").toStdString(), "WantsReceipt"}},
+        {s.SaveRqAddr, {tr("remembering addresses").toStdString(), "SaveRqAddr"}},
     };
     std::vector<zentcore::SwitchedOff> off;
     for (const auto& [on, feature] : features)

@@ -69,10 +69,12 @@ public:
     // ZoomForm, the preview this wizard opens (created on first use).
     TZoomForm& previewWindow();
     static inline const char* kNoBordersQuestion =
-        "Without selecting a specific printer, you can not see the page borders. Continue anyway ?";
-    static inline const char* kNoPaperSizeQuestion =
+        QT_TRANSLATE_NOOP("zentclient::TUserForm",
+                          "Without selecting a specific printer, you can not see the page borders. Continue anyway ?");
+    static inline const char* kNoPaperSizeQuestion = QT_TRANSLATE_NOOP(
+        "zentclient::TUserForm",
         "The document does not say which paper it is for, so you can not see the page borders of the printer. "
-        "Continue anyway ?";
+        "Continue anyway ?");
 
     // Pages and the controls below them.
     QTabWidget* PageControl1 = nullptr;
@@ -143,10 +145,12 @@ private:
     void createEmailPage();
     void createHtmlPage();
     void createMenus();
-    QPushButton* button(QWidget* page, const char* name, const char* caption, const char* hint = nullptr);
+    QPushButton* button(QWidget* page, const char* name, const QString& caption, const QString& hint = {});
 
     // Show, step by step.
     void FormShow();
+    // "Zentrope: " and the job's title.
+    void showDocumentTitle();
     void fillAddressBox();
     // The greyed controls tell why, and the line under the pages lists what is off.
     void tellSwitchedOff();

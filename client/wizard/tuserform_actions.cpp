@@ -55,10 +55,11 @@ void TUserForm::BitBtnCancelClick() {
 void TUserForm::BitBtnTitleClick() {
     leaveTopmost();
     if (actionRuns() || !job_) return;
-    const auto title = services_->inputBox(this, "Set document Title", "English char. only:", job_->DocName);
+    const auto title = services_->inputBox(this, tr("Set document Title").toStdString(),
+                                           tr("English char. only:").toStdString(), job_->DocName);
     if (!title) return;
     job_->DocName = encdec::Trim(*title);
-    setWindowTitle(QString::fromStdString("Zentrope: " + job_->DocName));
+    showDocumentTitle();
     context_.queue.ListChanged = true;
 }
 

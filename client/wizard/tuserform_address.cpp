@@ -43,7 +43,7 @@ std::optional<std::string> TUserForm::selectedAddress() {
     std::string text;
     if (!ComboBox1->isEditable()) {
         if (ComboBox1->currentIndex() < 0) {
-            platform::prompter().warn(zentcore::kApplicationTitle, "No selection!");
+            platform::prompter().warn(zentcore::kApplicationTitle, tr("No selection!").toStdString());
             return std::nullopt;
         }
         text = ComboBox1->itemText(ComboBox1->currentIndex()).toStdString();

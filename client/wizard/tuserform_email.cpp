@@ -11,6 +11,7 @@
 #include <zentcore/render.h>
 #include <zentcore/renderthread.h>
 #include <zplatform/prompter.h>
+#include <zplatform/translate.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,7 +49,7 @@ void TUserForm::emailImagesReady(const zentcore::TQueuedJob* job, const std::str
     // the job stays for another try.
     const auto files = zentcore::ExistingPageFiles(prefix, extension, job_->Pages);
     if (files.empty()) {
-        p.warn(zentcore::kApplicationTitle, zentcore::kNoImagesToMailMessage);
+        p.warn(zentcore::kApplicationTitle, platform::Translate("Messages", zentcore::kNoImagesToMailMessage));
         return;
     }
     if (renderer().complete()) zentcore::CorrectRenderedPages(*job_, int(files.size()), context_.settings.JobDir);

@@ -12,6 +12,7 @@
 #include <zentcore/renderthread.h>
 #include <zplatform/prompter.h>
 #include <zplatform/system.h>
+#include <zplatform/translate.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -39,7 +40,8 @@ void TUserForm::BitBtnGoHClick() {
     saveDefaultPage(3);
     const std::string targetFile = EditFname->text().toStdString();
     if (targetFile.empty()) {
-        platform::prompter().warn(zentcore::kApplicationTitle, zentcore::kNoHtmlFileMessage);
+        platform::prompter().warn(zentcore::kApplicationTitle,
+                                  platform::Translate("Messages", zentcore::kNoHtmlFileMessage));
         return;
     }
     const zentcore::HtmlTarget target = zentcore::SplitHtmlTarget(targetFile);
@@ -66,7 +68,8 @@ void TUserForm::htmlImagesReady(const zentcore::TQueuedJob* job, const std::stri
     // The pages the processor made, never more than the job claims.
     const int pages = zentcore::PagesReady(target.pagePrefix(), ".png", job_->Pages, true);
     if (pages < 1) {
-        platform::prompter().warn(zentcore::kApplicationTitle, zentcore::kNoImagesToExportMessage);
+        platform::prompter().warn(zentcore::kApplicationTitle,
+                                  platform::Translate("Messages", zentcore::kNoImagesToExportMessage));
         return;
     }
     if (renderer().complete()) zentcore::CorrectRenderedPages(*job_, pages, context_.settings.JobDir);

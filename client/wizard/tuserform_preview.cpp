@@ -61,7 +61,7 @@ void TUserForm::BitBtnPreviewClick() {
         setEnabled(true);
     }
     if (job_ != &job) return;
-    if (!passed && !platform::prompter().ask(zentcore::kApplicationTitle, question)) return;
+    if (!passed && !platform::prompter().ask(zentcore::kApplicationTitle, tr(question).toStdString())) return;
     TZoomForm& preview = previewWindow();
     const bool prepared = preview.Prepare(
         job, context_.settings.JobDir,

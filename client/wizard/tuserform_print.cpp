@@ -48,7 +48,7 @@ void TUserForm::BitBtnNextClick() {
     if (*typed == zentcore::kLocalExportEntry) {
         // Typed into an editable box it is refused all the same.
         if (!context_.settings.LocalExport) {
-            warn("Local Export is not allowed!");
+            warn(tr("Local Export is not allowed!").toStdString());
             return;
         }
         localExport();
@@ -103,7 +103,7 @@ void TUserForm::sendJob(const zentcore::PrinterAddress& address, const std::stri
     }
     if (ending()) return stayOpen();
     if (session == 0) {
-        warn("Could not get Session Id!");
+        warn(tr("Could not get Session Id!").toStdString());
         return stayOpen();
     }
 
@@ -139,7 +139,7 @@ bool TUserForm::authenticate(const zentcore::PrinterAddress& address, const encd
         if (ending()) return false;
         return services_->showModal(dialog) == zentcore::AuthDialogue::kAuthenticated && !ending();
     } catch (const std::exception&) {
-        warn("Could not initiate Authentication!");
+        warn(tr("Could not initiate Authentication!").toStdString());
         return false;
     }
 }

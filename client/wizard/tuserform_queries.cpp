@@ -11,6 +11,7 @@
 #include <zentcore/transmission.h>
 #include <zentcore/serverrequest.h>
 #include <zplatform/prompter.h>
+#include <zplatform/translate.h>
 
 #include <QAction>
 #include <QMenu>
@@ -41,7 +42,8 @@ void TUserForm::BitBtnPrInfoClick() {
     const auto typed = selectedAddress();
     if (!typed) return;
     if (*typed == zentcore::kLocalExportEntry) {
-        platform::prompter().info(zentcore::kApplicationTitle, "There is nothing to display about this.");
+        platform::prompter().info(zentcore::kApplicationTitle,
+                                  tr("There is nothing to display about this.").toStdString());
         return;
     }
     const auto address = zentcore::SplitPrinterAddressOrWarn(*typed, true);
@@ -63,14 +65,16 @@ void TUserForm::GetPrInfoClick() {
     const zentcore::PrinterDescription printer = zentcore::AskPrinterDescription(*address, handle_);
     if (ending()) return;
     if (printer.unreadable || printer.empty) {
+        // The message, and on a line of its own, why.
         platform::prompter().warn(zentcore::kApplicationTitle,
-                                  printer.unreadable ? std::string(zentcore::kUnreadableDescriptionMessage)
-                                                     : std::string(zentcore::kPrinterNoAnswerMessage) + "\n" +
-                                                           zentcore::NoDescriptionCause(printer, *address));
+                                  printer.unreadable
+                                      ? platform::Translate("Messages", zentcore::kUnreadableDescriptionMessage)
+                                      : platform::Translate("Messages", zentcore::kPrinterNoAnswerMessage) + "\n" +
+                                            zentcore::NoDescriptionCause(printer, *address));
         return;
     }
     THTMLPage page(this);
-    page.setWindowTitle("Printer Information");
+    page.setWindowTitle(tr("Printer Information"));
     page.Printer = &printer.printer;
     page.PageProducer1.HTMLFile = templatePath(zentcore::kPrinterInfoTemplate);
     services_->showModal(page);
@@ -88,12 +92,13 @@ void TUserForm::GetPrListClick() {
     if (ending()) return;
     if (!answer.answered()) {
         platform::prompter().warn(zentcore::kApplicationTitle,
-                                  "Could not communicate with server.\n" + zentcore::NoAnswerCause(answer, {}));
+                                  tr("Could not communicate with server.").toStdString() + "\n" +
+                                      zentcore::NoAnswerCause(answer, {}));
         return;
     }
     const encdec::StringList names = answer.lines();
     if (names.empty()) {
-        platform::prompter().warn(zentcore::kApplicationTitle, "No printers listed on server.");
+        platform::prompter().warn(zentcore::kApplicationTitle, tr("No printers listed on server.").toStdString());
         return;
     }
 
@@ -103,7 +108,7 @@ void TUserForm::GetPrListClick() {
     std::string picked;
     {
         THTMLPage page(this);
-        page.setWindowTitle(QString::fromStdString("Zentrope: Printers on " + address->server));
+        page.setWindowTitle(tr("Zentrope: Printers on %1").arg(QString::fromStdString(address->server)));
         page.PrinterList = &list;
         page.AddrReadOnly = context_.settings.AddrReadOnly;
         page.PageProducer1.HTMLFile = templatePath(zentcore::kPrinterListTemplate);
@@ -122,7 +127,7 @@ int TUserForm::showPrinterDetails(const encdec::StringList& names, const std::st
         list.push_back({name, askPrinter(name, server, handle_)});
     }
     THTMLPage page(this);
-    page.setWindowTitle(QString::fromStdString("Zentrope: Printer details on " + server));
+    page.setWindowTitle(tr("Zentrope: Printer details on %1").arg(QString::fromStdString(server)));
     page.PrinterList = &list;
     page.AddrReadOnly = context_.settings.AddrReadOnly;
     page.PageProducer1.HTMLFile = templatePath(zentcore::kPrinterDetailsTemplate);
@@ -138,7 +143,7 @@ void TUserForm::BitBtnDocInfoClick() {
     const RunningAction running(*this);
     zentcore::TakeFinishedCompression(*job_, context_.settings.JobDir);
     THTMLPage page(this);
-    page.setWindowTitle("Document Information");
+    page.setWindowTitle(tr("Document Information"));
     page.Job = job_;
     page.PageProducer1.HTMLFile = templatePath(zentcore::kDocInfoTemplate);
     services_->showModal(page);

@@ -5,6 +5,7 @@
 #include "render/tfindpsprog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QDialog>
@@ -24,11 +25,11 @@ std::optional<std::string> QtWizardServices::inputBox(QWidget* owner, const std:
 }
 
 std::optional<std::string> QtWizardServices::chooseExportFile(QWidget* owner) {
-    QFileDialog dialog(owner, "Save to Zentrope export file");
+    QFileDialog dialog(owner, QCoreApplication::translate("zentclient::TUserForm", "Save to Zentrope export file"));
     dialog.setObjectName("SaveDialog1");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter("Zentrope export files (*.zte)");
+    dialog.setNameFilter(QCoreApplication::translate("zentclient::TUserForm", "Zentrope export files (*.zte)"));
     dialog.setDefaultSuffix("zte");
     // Qt's save dialog asks before it overwrites a file.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -36,11 +37,11 @@ std::optional<std::string> QtWizardServices::chooseExportFile(QWidget* owner) {
 }
 
 std::optional<std::string> QtWizardServices::chooseHtmlFile(QWidget* owner, const std::string& proposed) {
-    QFileDialog dialog(owner, "Save to HTML file");
+    QFileDialog dialog(owner, QCoreApplication::translate("zentclient::TUserForm", "Save to HTML file"));
     dialog.setObjectName("SaveDialogHtml");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter("HTML file (*htm *html)");
+    dialog.setNameFilter(QCoreApplication::translate("zentclient::TUserForm", "HTML file (*htm *html)"));
     dialog.setDefaultSuffix("htm");
     if (!proposed.empty()) dialog.selectFile(QString::fromStdString(proposed));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
