@@ -18,7 +18,7 @@ namespace zentclient {
 
 TAddressForm::TAddressForm(QWidget* parent) : QDialog(parent) {
     setObjectName("AddressForm");
-    setWindowTitle("Request Addresses");
+    setWindowTitle(tr("Request Addresses"));
     KeepPlacement(*this);
     setModal(true);
 
@@ -36,16 +36,16 @@ TAddressForm::TAddressForm(QWidget* parent) : QDialog(parent) {
             [this](int row, int column, int, int) { StringGrid1SelectCell(row, column); });
     connect(StringGrid1, &QTableWidget::itemChanged, this, &TAddressForm::StringGrid1SetEditText);
 
-    BitBtnTop = button("BitBtnTop", "|<", "Move to Top");
-    BitBtnPrior = button("BitBtnPrior", "<", "Move to previous selection (upper)");
-    BitBtnNextRow = button("BitBtnNextRow", ">", "Move to next selection (down)");
-    BitBtnBottom = button("BitBtnBottom", ">|", "Move to Bottom");
-    BitBtnAdd = button("BitBtnAdd", "+", "Add new entry");
-    BitBtnDelete = button("BitBtnDelete", "-", "Delete current entry");
-    BitBtnMoveUp = button("BitBtnMoveUp", "^", "Move this entry up");
-    BitBtnDone = button("BitBtnDone", "OK", "Done");
-    BitBtnCancel = button("BitBtnCancel", "Cancel", "Cancel");
-    BitBtnRefresh = button("BitBtnRefresh", "Refresh", "Refresh");
+    BitBtnTop = button("BitBtnTop", QStringLiteral("|<"), tr("Move to Top"));
+    BitBtnPrior = button("BitBtnPrior", QStringLiteral("<"), tr("Move to previous selection (upper)"));
+    BitBtnNextRow = button("BitBtnNextRow", QStringLiteral(">"), tr("Move to next selection (down)"));
+    BitBtnBottom = button("BitBtnBottom", QStringLiteral(">|"), tr("Move to Bottom"));
+    BitBtnAdd = button("BitBtnAdd", QStringLiteral("+"), tr("Add new entry"));
+    BitBtnDelete = button("BitBtnDelete", QStringLiteral("-"), tr("Delete current entry"));
+    BitBtnMoveUp = button("BitBtnMoveUp", QStringLiteral("^"), tr("Move this entry up"));
+    BitBtnDone = button("BitBtnDone", tr("OK"), tr("Done"));
+    BitBtnCancel = button("BitBtnCancel", tr("Cancel"), tr("Cancel"));
+    BitBtnRefresh = button("BitBtnRefresh", tr("Refresh"), tr("Refresh"));
     connect(BitBtnTop, &QPushButton::clicked, this, &TAddressForm::BitBtnTopClick);
     connect(BitBtnPrior, &QPushButton::clicked, this, &TAddressForm::BitBtnPriorClick);
     connect(BitBtnNextRow, &QPushButton::clicked, this, &TAddressForm::BitBtnNextRowClick);
@@ -73,10 +73,10 @@ TAddressForm::TAddressForm(QWidget* parent) : QDialog(parent) {
     resize(460, 320);
 }
 
-QPushButton* TAddressForm::button(const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), this);
+QPushButton* TAddressForm::button(const char* name, const QString& caption, const QString& hint) {
+    auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
-    b->setToolTip(QString::fromUtf8(hint));
+    b->setToolTip(hint);
     b->setAutoDefault(false);
     return b;
 }
@@ -108,7 +108,7 @@ void TAddressForm::RedrawGrid() {
 
         auto* cell = new QTableWidgetItem;
         if (row == 0) {
-            cell->setText("Printer address");
+            cell->setText(tr("Printer address"));
             cell->setFlags(Qt::ItemIsEnabled);
         } else {
             if (std::size_t(row) <= Addresses.size())

@@ -50,7 +50,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QPushButton* button(const char* name, const char* caption, const char* hint);
+    QPushButton* button(const char* name, const QString& caption, const QString& hint);
     void moveCursorTo(int row);
     void StringGrid1SelectCell(int row, int column);
     void StringGrid1SetEditText(QTableWidgetItem* item);

@@ -14,6 +14,7 @@
 #include <zentcore/targetdevice.h>
 #include <zplatform/prompter.h>
 #include <zplatform/system.h>
+#include <zplatform/translate.h>
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -28,16 +29,13 @@ namespace zentclient {
 namespace {
 
 constexpr const char* kWidthsValue = "ArchiveListView";
-constexpr const char* kSelectOne = "You need to select at least one item first!";
-constexpr const char* kSelectExactlyOne = "You need to select exactly one item first!";
-
-void warn(const std::string& text) { platform::prompter().warn(zentcore::kApplicationTitle, text); }
+void warn(const QString& text) { platform::prompter().warn(zentcore::kApplicationTitle, text.toStdString()); }
 
 }  // namespace
 
 TArchiForm::TArchiForm(TForm1& form1, QWidget* parent) : QDialog(parent), form1_(form1) {
     setObjectName("ArchiForm");
-    setWindowTitle("Zentrope Archive");
+    setWindowTitle(tr("Zentrope Archive"));
     KeepPlacement(*this);
     setModal(false);
     ownPreview_ = std::make_unique<ZoomArchivePreview>(this, form1_.settings());
@@ -46,7 +44,8 @@ TArchiForm::TArchiForm(TForm1& form1, QWidget* parent) : QDialog(parent), form1_
     ListView1 = new QTableWidget(0, zentcore::kArchiveColumns, this);
     ListView1->setObjectName("ListView1");
     QStringList captions;
-    for (int c = 0; c < zentcore::kArchiveColumns; ++c) captions << zentcore::ArchiveColumnCaption(c);
+    for (int c = 0; c < zentcore::kArchiveColumns; ++c)
+        captions << QString::fromStdString(platform::Translate("Messages", zentcore::ArchiveColumnCaption(c)));
     ListView1->setHorizontalHeaderLabels(captions);
     ListView1->verticalHeader()->hide();
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -62,17 +61,17 @@ TArchiForm::TArchiForm(TForm1& form1, QWidget* parent) : QDialog(parent), form1_
     widthsChosen_ = !widths.empty();
 
     // In the list's place while the archive is read.
-    InfoLabel = new QLabel("Gathering information. Please wait...", this);
+    InfoLabel = new QLabel(tr("Gathering information. Please wait..."), this);
     InfoLabel->setObjectName("InfoLabel");
     InfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     InfoLabel->hide();
 
-    BitBtnPreview = button("BitBtnPreview", "Preview");
-    BitBtnSubmit = button("BitBtnSubmit", "Resubmit");
-    BitBtnStatus = button("BitBtnStatus", "Status");
-    BitBtnRefresh = button("BitBtnRefresh", "Refresh");
-    BitBtnDelete = button("BitBtnDelete", "Delete");
-    BitBtn1 = button("BitBtn1", "Close");
+    BitBtnPreview = button("BitBtnPreview", tr("Preview"));
+    BitBtnSubmit = button("BitBtnSubmit", tr("Resubmit"));
+    BitBtnStatus = button("BitBtnStatus", tr("Status"));
+    BitBtnRefresh = button("BitBtnRefresh", tr("Refresh"));
+    BitBtnDelete = button("BitBtnDelete", tr("Delete"));
+    BitBtn1 = button("BitBtn1", tr("Close"));
     connect(BitBtnPreview, &QPushButton::clicked, this, &TArchiForm::BitBtnPreviewClick);
     connect(BitBtnSubmit, &QPushButton::clicked, this, &TArchiForm::BitBtnSubmitClick);
     connect(BitBtnStatus, &QPushButton::clicked, this, &TArchiForm::BitBtnStatusClick);
@@ -100,7 +99,7 @@ TArchiForm::~TArchiForm() {
     zentcore::WriteColumnWidths(kWidthsValue, widths);
 }
 
-QPushButton* TArchiForm::button(const char* name, const char* caption) {
+QPushButton* TArchiForm::button(const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
     b->setAutoDefault(false);
@@ -162,7 +161,7 @@ std::vector<std::string> TArchiForm::selectedBaseNames() const {
 
 bool TArchiForm::warnIfNoneSelected(const std::vector<std::string>& selected) const {
     if (!selected.empty()) return false;
-    warn(kSelectOne);
+    warn(tr("You need to select at least one item first!"));
     return true;
 }
 
@@ -172,7 +171,7 @@ bool TArchiForm::warnIfNoneSelected(const std::vector<std::string>& selected) co
 void TArchiForm::findTargetDevice(zentcore::TQueuedJob& job) {
     job.PageGeometry = {};
     if (job.Printer.empty() || job.Server.empty()) {
-        warn("Since there is no target device defined yet, you can not see the paper borders.");
+        warn(tr("Since there is no target device defined yet, you can not see the paper borders."));
         return;
     }
     const auto target = zentcore::FindTargetDevice({job.Printer, job.Server}, job.Papersize, 0);
@@ -180,7 +179,8 @@ void TArchiForm::findTargetDevice(zentcore::TQueuedJob& job) {
         job.PageGeometry = *target.geometry;
         return;
     }
-    warn("The paper borders of " + job.Printer + "@" + job.Server + " can not be shown: " + target.why + ".");
+    warn(tr("The paper borders of %1 can not be shown: %2.")
+             .arg(QString::fromStdString(job.Printer + "@" + job.Server), QString::fromStdString(target.why)));
 }
 
 void TArchiForm::BitBtnPreviewClick() {
@@ -196,7 +196,7 @@ void TArchiForm::BitBtnPreviewClick() {
     for (const std::string& base : selected) {
         const encdec::JobFiles files(dir(), base);
         if (!platform::fileExists(files.ztp())) {
-            warn("Data is not available: " + files.ztp());
+            warn(tr("Data is not available: %1").arg(QString::fromStdString(files.ztp())));
             continue;
         }
         zentcore::TQueuedJob job;
@@ -212,7 +212,8 @@ void TArchiForm::BitBtnSubmitClick() {
     if (warnIfNoneSelected(selected)) return;
     for (const std::string& base : selected) {
         const auto result = zentcore::ResubmitArchivedJob(base, dir(), form1_.settings().JobDir);
-        if (result.outcome == zentcore::ResubmitResult::Outcome::NoData) warn("Data is not available: " + result.text);
+        if (result.outcome == zentcore::ResubmitResult::Outcome::NoData)
+            warn(tr("Data is not available: %1").arg(QString::fromStdString(result.text)));
     }
     // The new jobs enter the queue before the window goes; they wait for the
     // user's decision in the wizard again.
@@ -224,7 +225,7 @@ void TArchiForm::BitBtnSubmitClick() {
 void TArchiForm::BitBtnStatusClick() {
     const auto selected = selectedBaseNames();
     if (selected.size() != 1) {
-        warn(kSelectExactlyOne);
+        warn(tr("You need to select exactly one item first!"));
         return;
     }
     const auto it = std::find_if(records_.begin(), records_.end(),

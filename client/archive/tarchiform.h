@@ -46,7 +46,7 @@ public:
     void BitBtnDeleteClick();
 
 private:
-    QPushButton* button(const char* name, const char* caption);
+    QPushButton* button(const char* name, const QString& caption);
     void fillList();
     // The base names of the selected rows, in list order.
     std::vector<std::string> selectedBaseNames() const;

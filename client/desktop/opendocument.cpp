@@ -12,10 +12,12 @@ namespace zentclient {
 namespace {
 
 void reportCannotOpen(const std::string& pathOrUrl) {
-    platform::prompter().warn(zentcore::kApplicationTitle,
-                              "Cannot open " + pathOrUrl +
-                                  ": no program to show it was found on this computer (xdg-open with a web "
-                                  "browser or file manager is needed).");
+    const QString text = QCoreApplication::translate("OpenDocument",
+                                                     "Cannot open %1: no program to show it was found on this "
+                                                     "computer (xdg-open with a web browser or file manager is "
+                                                     "needed).")
+                             .arg(QString::fromStdString(pathOrUrl));
+    platform::prompter().warn(zentcore::kApplicationTitle, text.toStdString());
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace zentclient {
 
 namespace {
 
-constexpr const char* kDefaultCaption = "Zentrope Client - Help";
+// Translated where shown.
+constexpr const char* kDefaultCaption = QT_TRANSLATE_NOOP("zentclient::THelpForm", "Zentrope Client - Help");
 
 // The page asks its window about every navigation it makes.
 class HelpPage : public QWebEnginePage {
@@ -49,17 +50,17 @@ THelpForm::THelpForm(std::function<void(const std::string&)> openOutside, QWidge
     : QDialog(parent), openOutside_(std::move(openOutside)) {
     if (!openOutside_) openOutside_ = OpenWithDesktop;
     setObjectName("HelpForm");
-    setWindowTitle(kDefaultCaption);
+    setWindowTitle(tr(kDefaultCaption));
     // A window of its own, beside the others, with the title bar's buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
     resize(760, 600);
 
-    BitBtnBack = new QPushButton("< Back", this);
+    BitBtnBack = new QPushButton(tr("< Back"), this);
     BitBtnBack->setObjectName("BitBtnBack");
     BitBtnBack->setEnabled(false);
-    BitBtnClose = new QPushButton("Close", this);
+    BitBtnClose = new QPushButton(tr("Close"), this);
     BitBtnClose->setObjectName("BitBtnClose");
     connect(BitBtnClose, &QPushButton::clicked, this, &QDialog::close);
 
@@ -81,7 +82,7 @@ void THelpForm::createBrowser() {
     layout_->insertWidget(0, WebBrowser1, 1);
     connect(BitBtnBack, &QPushButton::clicked, this, [this] { WebBrowser1->history()->back(); });
     connect(WebBrowser1, &QWebEngineView::titleChanged, this, [this](const QString& title) {
-        setWindowTitle(title.isEmpty() || title.startsWith("file:") ? QString(kDefaultCaption) : title);
+        setWindowTitle(title.isEmpty() || title.startsWith("file:") ? tr(kDefaultCaption) : title);
     });
     connect(WebBrowser1, &QWebEngineView::urlChanged, this,
             [this] { BitBtnBack->setEnabled(WebBrowser1->history()->canGoBack()); });

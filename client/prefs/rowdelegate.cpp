@@ -1,6 +1,7 @@
 #include "prefs/rowdelegate.h"
 
 #include <zentcore/preferences.h>
+#include <zplatform/translate.h>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,7 +26,9 @@ QWidget* PrefRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     switch (info.editing) {
     case RowEditing::Choice: {
         auto* box = new QComboBox(parent);
-        for (const std::string& choice : *info.choices) box->addItem(QString::fromStdString(choice));
+        // In the user's language, as the rows hold them.
+        for (const std::string& choice : *info.choices)
+            box->addItem(QString::fromStdString(platform::Translate("Messages", choice)));
         // A pick changes the value at once, as a pick list does.
         connect(box, &QComboBox::activated, this, [this, box] { emit const_cast<PrefRowDelegate*>(this)->commitData(box); });
         return box;

@@ -9,6 +9,7 @@
 #include <zentcore/application.h>
 #include <zplatform/prompter.h>
 #include <zplatform/registry.h>
+#include <zplatform/translate.h>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,7 +30,7 @@ using zentcore::RowEditing;
 constexpr int kKeyColumn = 0, kValueColumn = 1, kBrowseColumn = 2;
 const QColor kValueColour(0, 0, 128);   // navy
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     return b;
@@ -48,7 +49,7 @@ std::string joined(const std::vector<std::string>& addresses) {
 
 TPrefForm::TPrefForm(TForm1& form1, QWidget* parent) : QDialog(parent), form1_(form1) {
     setObjectName("PrefForm");
-    setWindowTitle("Preferences");
+    setWindowTitle(tr("Preferences"));
     KeepPlacement(*this);
     ownServices_ = std::make_unique<QtPrefServices>(form1.settings().AppDir);
     services = ownServices_.get();
@@ -74,11 +75,11 @@ void TPrefForm::createIdentificationPage() {
     EditPassword = new QLineEdit(TabSheetIdent);
     EditPassword->setObjectName("EditPassword");
     EditPassword->setEchoMode(QLineEdit::Password);
-    auto* label = new QLabel("Administrator password:", TabSheetIdent);
+    auto* label = new QLabel(tr("Administrator password:"), TabSheetIdent);
     label->setBuddy(EditPassword);
-    BitBtnLogin = button(TabSheetIdent, "BitBtnLogin", "Login");
+    BitBtnLogin = button(TabSheetIdent, "BitBtnLogin", tr("Login"));
     BitBtnLogin->setDefault(true);
-    BitBtnCancel1 = button(TabSheetIdent, "BitBtnCancel1", "Cancel");
+    BitBtnCancel1 = button(TabSheetIdent, "BitBtnCancel1", tr("Cancel"));
     connect(BitBtnLogin, &QPushButton::clicked, this, &TPrefForm::BitBtnLoginClick);
     connect(BitBtnCancel1, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -92,7 +93,7 @@ void TPrefForm::createIdentificationPage() {
     layout->addWidget(EditPassword);
     layout->addLayout(buttons);
     layout->addStretch();
-    PageControl1->addTab(TabSheetIdent, "Identification");
+    PageControl1->addTab(TabSheetIdent, tr("Identification"));
 }
 
 void TPrefForm::createPropertiesPage() {
@@ -100,7 +101,7 @@ void TPrefForm::createPropertiesPage() {
     TabSheetProps->setObjectName("TabSheetProps");
     ValueListEditor1 = new QTableWidget(zentcore::kPreferenceRowCount, 3, TabSheetProps);
     ValueListEditor1->setObjectName("ValueListEditor1");
-    ValueListEditor1->setHorizontalHeaderLabels({"Setting", "Value", ""});
+    ValueListEditor1->setHorizontalHeaderLabels({tr("Setting"), tr("Value"), QString()});
     ValueListEditor1->verticalHeader()->hide();
     ValueListEditor1->verticalHeader()->setDefaultSectionSize(ValueListEditor1->fontMetrics().height() + 8);
     ValueListEditor1->horizontalHeader()->setSectionResizeMode(kKeyColumn, QHeaderView::ResizeToContents);
@@ -113,7 +114,9 @@ void TPrefForm::createPropertiesPage() {
     ValueListEditor1->setItemDelegateForColumn(kValueColumn, new PrefRowDelegate(ValueListEditor1));
     for (int row = 1; row <= zentcore::kPreferenceRowCount; ++row) {
         const auto& info = zentcore::PreferenceRowOf(row);
-        auto* key = new QTableWidgetItem(info.caption);
+        // The row captions are the settings' names as the core declares them.
+        const QString caption = QString::fromStdString(platform::Translate("Messages", info.caption));
+        auto* key = new QTableWidgetItem(caption);
         key->setFlags(Qt::ItemIsEnabled);
         ValueListEditor1->setItem(row - 1, kKeyColumn, key);
         auto* value = new QTableWidgetItem;
@@ -126,16 +129,16 @@ void TPrefForm::createPropertiesPage() {
             auto* browse = new QToolButton(ValueListEditor1);
             browse->setObjectName(QString("Browse%1").arg(row));
             browse->setText("...");
-            browse->setToolTip(QString("Choose the ") + info.caption);
+            browse->setToolTip(tr("Choose the %1").arg(caption));
             connect(browse, &QToolButton::clicked, this, [this, row] { BrowseClick(row); });
             ValueListEditor1->setCellWidget(row - 1, kBrowseColumn, browse);
         }
     }
     connect(ValueListEditor1, &QTableWidget::itemChanged, this, &TPrefForm::cellEdited);
 
-    BitBtnSave = button(TabSheetProps, "BitBtnSave", "Save");
-    BitBtnDefault = button(TabSheetProps, "BitBtnDefault", "Default");
-    BitBtnCancel2 = button(TabSheetProps, "BitBtnCancel2", "Cancel");
+    BitBtnSave = button(TabSheetProps, "BitBtnSave", tr("Save"));
+    BitBtnDefault = button(TabSheetProps, "BitBtnDefault", tr("Default"));
+    BitBtnCancel2 = button(TabSheetProps, "BitBtnCancel2", tr("Cancel"));
     connect(BitBtnSave, &QPushButton::clicked, this, &TPrefForm::BitBtnSaveClick);
     connect(BitBtnDefault, &QPushButton::clicked, this, &TPrefForm::BitBtnDefaultClick);
     connect(BitBtnCancel2, &QPushButton::clicked, this, &QDialog::reject);
@@ -147,7 +150,7 @@ void TPrefForm::createPropertiesPage() {
     auto* layout = new QVBoxLayout(TabSheetProps);
     layout->addWidget(ValueListEditor1);
     layout->addLayout(buttons);
-    PageControl1->addTab(TabSheetProps, "Properties");
+    PageControl1->addTab(TabSheetProps, tr("Properties"));
 }
 
 void TPrefForm::showEvent(QShowEvent* event) {
@@ -167,9 +170,9 @@ void TPrefForm::applyAccess(bool admin) {
     BitBtnDefault->setEnabled(admin);
     LabelAdminOnly->setVisible(!admin);
     if (!admin)
-        LabelAdminOnly->setText(QString::fromStdString(
-            "Only an administrator can change these settings: saving them takes write access to " +
-            platform::hiveFile(platform::Hive::LocalMachine) + ". You can look at them here."));
+        LabelAdminOnly->setText(tr("Only an administrator can change these settings: saving them takes write "
+                                   "access to %1. You can look at them here.")
+                                    .arg(QString::fromStdString(platform::hiveFile(platform::Hive::LocalMachine))));
     showing_ = true;   // the flags change, not the values
     for (int row = 1; row <= zentcore::kPreferenceRowCount; ++row) {
         const RowEditing editing = zentcore::PreferenceRowOf(row).editing;
@@ -212,10 +215,10 @@ void TPrefForm::BitBtnLoginClick() {
         PageControl1->setTabVisible(PageControl1->indexOf(TabSheetIdent), false);
         break;
     case zentcore::LoginResult::Refused:
-        platform::prompter().warn(zentcore::kApplicationTitle, "Login failed!");
+        platform::prompter().warn(zentcore::kApplicationTitle, tr("Login failed!").toStdString());
         break;
     case zentcore::LoginResult::ReadFailed:
-        platform::prompter().warn(zentcore::kApplicationTitle, "Failed to read registry.");
+        platform::prompter().warn(zentcore::kApplicationTitle, tr("Failed to read registry.").toStdString());
         break;
     case zentcore::LoginResult::NoSettings:
         break;
@@ -240,17 +243,18 @@ void TPrefForm::BitBtnSaveClick() {
     }
     form1_.preferencesChanged(switches);
     if (result.outcome == zentcore::SaveOutcome::NotWritten)
-        platform::prompter().warn(zentcore::kApplicationTitle, "Failed to update registry.");
+        platform::prompter().warn(zentcore::kApplicationTitle, tr("Failed to update registry.").toStdString());
     accept();
 }
 
 void TPrefForm::BrowseClick(int row) {
     switch (row) {
     case zentcore::kRowWorkDir:
-        if (auto dir = services->chooseDirectory(this, "Select Working directory", rows_[row])) setValue(row, *dir);
+        if (auto dir = services->chooseDirectory(this, tr("Select Working directory").toStdString(), rows_[row]))
+            setValue(row, *dir);
         break;
     case zentcore::kRowBaseSaveDir:
-        if (auto dir = services->chooseDirectory(this, "Select Base save directory", rows_[row])) {
+        if (auto dir = services->chooseDirectory(this, tr("Select Base save directory").toStdString(), rows_[row])) {
             setValue(row, *dir);
             setValue(zentcore::kRowUserSaveDir, zentcore::UserSaveDirFor(*dir, form1_.settings().UserName));
         }

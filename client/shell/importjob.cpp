@@ -9,6 +9,7 @@
 #include <zentcore/queuedjob.h>
 #include <zplatform/prompter.h>
 #include <zplatform/system.h>
+#include <zplatform/translate.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,8 +40,9 @@ private:
     std::vector<std::string> paths_;
 };
 
+// text: marked with ZT_TRANSLATE_NOOP in the context "ImportJob".
 ImportResult fail(const char* text) {
-    platform::prompter().warn(zentcore::kApplicationTitle, text);
+    platform::prompter().warn(zentcore::kApplicationTitle, platform::Translate("ImportJob", text));
     return ImportResult{true, {}};
 }
 
@@ -102,19 +104,20 @@ void clearDestination(const std::string& baseName, const std::string& workDir) {
 ImportResult ImportExportFile(const std::string& exportFile, const std::string& workDir) {
     Leftovers leftovers;
     const std::string tempFile = platform::createUniqueTempFile(workDir, "nst_");
-    if (tempFile.empty()) return fail("mktemp() failed!");
+    if (tempFile.empty()) return fail(ZT_TRANSLATE_NOOP("ImportJob", "mktemp() failed!"));
     leftovers.add(tempFile);
 
     bool started = false;
     if (!convert(encdec::ttEncrypt, exportFile, tempFile, started))
-        return fail(started ? "Dencryption failed!" : "Failed to start dencryption process!");
+        return fail(started ? ZT_TRANSLATE_NOOP("ImportJob", "Dencryption failed!")
+                            : ZT_TRANSLATE_NOOP("ImportJob", "Failed to start dencryption process!"));
 
     // The number is taken as the hand-off takes it, so an import and a print
     // job never share one.
     auto created = encdec::JobFiles::createNew(workDir);
     if (!created) {
         if (errno == EEXIST) return ImportResult{};   // every number is taken
-        return fail("Failed to open TXT file!");
+        return fail(ZT_TRANSLATE_NOOP("ImportJob", "Failed to open TXT file!"));
     }
     created->data.close();
     const encdec::JobFiles& files = created->files;
@@ -123,25 +126,28 @@ ImportResult ImportExportFile(const std::string& exportFile, const std::string& 
 
     Fd temp(::open(tempFile.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
-    if (!temp.ok() || ::fstat(temp.get(), &info) != 0) return fail("Failed to read from temp file!");
+    if (!temp.ok() || ::fstat(temp.get(), &info) != 0)
+        return fail(ZT_TRANSLATE_NOOP("ImportJob", "Failed to read from temp file!"));
     // A length that is negative or reaches past the end cannot be followed:
     // the package is damaged, whatever the cipher made of it.
     const auto length = readLength(temp.get());
     if (!length || *length < 0 || std::int64_t(*length) > std::int64_t(info.st_size) - 4)
-        return fail("Dencryption failed!");
+        return fail(ZT_TRANSLATE_NOOP("ImportJob", "Dencryption failed!"));
 
     Fd txt(createJobFile(txtPath));
-    if (!txt.ok()) return fail("Failed to open TXT file!");
+    if (!txt.ok()) return fail(ZT_TRANSLATE_NOOP("ImportJob", "Failed to open TXT file!"));
     leftovers.add(txtPath);
     const auto copiedText = platform::copyAll(temp.get(), txt.get(), std::uint64_t(*length));
-    if (!copiedText || *copiedText == 0 || *copiedText != std::uint64_t(*length)) return fail("Failed to update TXT file!");
+    if (!copiedText || *copiedText == 0 || *copiedText != std::uint64_t(*length))
+        return fail(ZT_TRANSLATE_NOOP("ImportJob", "Failed to update TXT file!"));
 
     Fd gz(createJobFile(gzPath));
-    if (!gz.ok()) return fail("Failed to open GZ file!");
+    if (!gz.ok()) return fail(ZT_TRANSLATE_NOOP("ImportJob", "Failed to open GZ file!"));
     leftovers.add(gzPath);
     const auto rest = std::uint64_t(info.st_size) - 4 - std::uint64_t(*length);
     const auto copiedData = platform::copyAll(temp.get(), gz.get());
-    if (rest == 0 || !copiedData || *copiedData != rest) return fail("Failed to update GZ file!");
+    if (rest == 0 || !copiedData || *copiedData != rest)
+        return fail(ZT_TRANSLATE_NOOP("ImportJob", "Failed to update GZ file!"));
 
     temp.close();
     txt.close();
@@ -149,7 +155,7 @@ ImportResult ImportExportFile(const std::string& exportFile, const std::string& 
     ::unlink(tempFile.c_str());
 
     if (!convert(encdec::ttCompress, gzPath, ztpPath, started, kMaxImportedJobBytes, true))
-        return fail("Decompression failed!");
+        return fail(ZT_TRANSLATE_NOOP("ImportJob", "Decompression failed!"));
     // The packed file came with the export and is the packing of this data:
     // dated after it, the queue sends it as it is instead of packing again.
     ::utimensat(AT_FDCWD, gzPath.c_str(), nullptr, 0);

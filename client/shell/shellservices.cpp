@@ -3,6 +3,7 @@
 #include "desktop/opendocument.h"
 #include "help/thelpform.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 
@@ -13,7 +14,8 @@ std::optional<std::string> QtShellServices::chooseExportFile(QWidget* owner) {
     dialog.setObjectName("OpenDialog1");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter("Zentrope export files (*.zte)");
+    // The pattern is the file dialog's, not the translator's.
+    dialog.setNameFilter(QCoreApplication::translate("ShellServices", "Zentrope export files (%1)").arg("*.zte"));
     dialog.setDefaultSuffix("zte");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();

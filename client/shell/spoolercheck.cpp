@@ -7,6 +7,7 @@
 #include <zentcore/printerinstall.h>
 #include <zplatform/prompter.h>
 #include <zplatform/text.h>
+#include <zplatform/translate.h>
 
 namespace zentclient {
 
@@ -35,8 +36,10 @@ PrinterCheckOutcome RunPrinterCheck(Spooler* spooler, bool isAdmin, platform::Wi
     if (!portPresent(*spooler, owner)) {
         spooler->addPortMonitor();
         if (!portPresent(*spooler, owner)) {
-            const std::string question = std::string("Port [") + zentcore::kVirtualPortName +
-                                         "] not found. Need to install it!\r\nContinue application loading ?";
+            const std::string question = platform::FillArgs(
+                platform::Translate("StartupCheck",
+                                    "Port [%1] not found. Need to install it!\r\nContinue application loading ?"),
+                {zentcore::kVirtualPortName});
             return platform::prompter().ask(zentcore::kApplicationTitle, question) ? PrinterCheckOutcome::NoScan
                                                                  : PrinterCheckOutcome::End;
         }

@@ -15,7 +15,7 @@ namespace zentclient {
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutForm");
     const QString title = QString::fromUtf8(zentcore::kApplicationTitle.data(), qsizetype(zentcore::kApplicationTitle.size()));
-    setWindowTitle("About " + title);
+    setWindowTitle(tr("About %1").arg(title));
     KeepPlacement(*this);
     setModal(true);
 
@@ -30,12 +30,12 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     big.setBold(true);
     ProductName->setFont(big);
 
-    Version = new QLabel(QString::fromStdString("Program version: " + ProgramVersion()), this);
+    Version = new QLabel(tr("Program version: %1").arg(QString::fromStdString(ProgramVersion())), this);
     Version->setObjectName("Version");
-    Comments = new QLabel("Prints from any application to remote print servers.", this);
+    Comments = new QLabel(tr("Prints from any application to remote print servers."), this);
     Comments->setObjectName("Comments");
 
-    OKButton = new QPushButton("OK", this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName("OKButton");
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

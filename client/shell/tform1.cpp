@@ -41,7 +41,7 @@ TForm1::TForm1(Seams seams, QWidget* parent) : QMainWindow(parent), seams_(seams
     if (!seams_.trayWatch) seams_.trayWatch = (ownTrayWatch_ = std::make_unique<TrayWatch>()).get();
 
     setObjectName("Form1");
-    setWindowTitle("Zentrope Control Center");
+    setWindowTitle(tr("Zentrope Control Center"));
     createControls();
     createMenus();
     if (seams_.trayWatch->mayMakeIcon()) createTrayIcon();
@@ -81,16 +81,19 @@ void TForm1::FormCreate() {
         // Somebody else holds the name: this user's client still runs, and
         // finds its jobs when it scans.
         zentcore::ClientLog("another user holds the notification name: jobs are found by the scans only");
-        std::cerr << "zentrope: another user holds the notification name " << encdec::ClientIpcName()
-                  << ": new jobs are found by the scans only\n";
+        std::cerr << "zentrope: "
+                  << tr("another user holds the notification name %1: new jobs are found by the scans only")
+                         .arg(QString::fromStdString(encdec::ClientIpcName()))
+                         .toStdString()
+                  << '\n';
     } else if (!listener_->listening()) {
         const int error = listener_->bindError();
         listener_.reset();
         if (error == EADDRINUSE) {
-            platform::prompter().warn(zentcore::kApplicationTitle, "Application already running!");
+            platform::prompter().warn(zentcore::kApplicationTitle, tr("Application already running!").toStdString());
         } else {
             errno = error;
-            encdec::GetErrorMessage(handle_, "SetProp FAILURE", -1);
+            encdec::GetErrorMessage(handle_, tr("SetProp FAILURE").toStdString(), -1);
         }
         EndAtFirstChance();
         return;
@@ -110,7 +113,7 @@ void TForm1::FormCreate() {
     OsPlatform = unsigned(version.platformId);
     OsMajorVersion = unsigned(version.major);
     if ((OsPlatform != 1 && OsPlatform != 2) || OsMajorVersion < 4) {
-        platform::prompter().warn(zentcore::kApplicationTitle, "O.S. not supported!");
+        platform::prompter().warn(zentcore::kApplicationTitle, tr("O.S. not supported!").toStdString());
         EndAtFirstChance();
     }
 

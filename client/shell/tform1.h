@@ -37,8 +37,8 @@ class ShellServices;
 class Spooler;
 class TrayWatch;
 
-// The tray icon's tooltip while nothing is being sent.
-inline constexpr const char* kTrayToolTip = "Zentrope Control Center";
+// The tray icon's tooltip while nothing is being sent (translated where shown).
+inline constexpr const char* kTrayToolTip = QT_TRANSLATE_NOOP("zentclient::TForm1", "Zentrope Control Center");
 
 // The message the hand-off's notification arrives as.
 inline constexpr unsigned WM_NEWJOB = platform::WM_APP + 2;
@@ -206,6 +206,8 @@ private:
     // else the list's count).
     void notify(const zentcore::JobNews& news);
     void showUploadProgress();
+    // The tray icon's tooltip: the upload's progress, else the window's name.
+    QString trayToolTip() const;
     void updateStatusText();
 
     Seams seams_;

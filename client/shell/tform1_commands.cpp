@@ -42,9 +42,11 @@ void TForm1::AddNewJobExecute() {
     if (settings_.JobDir.empty()) {
         // Jobs wait only in the user's own directory, which the print system
         // makes at the first job printed.
-        platform::prompter().warn(zentcore::kApplicationTitle,
-                                  "You have no job directory in " + settings_.FirstTempDir +
-                                      " yet: it is made when you first print to Zentrope.");
+        platform::prompter().warn(
+            zentcore::kApplicationTitle,
+            tr("You have no job directory in %1 yet: it is made when you first print to Zentrope.")
+                .arg(QString::fromStdString(settings_.FirstTempDir))
+                .toStdString());
         return;
     }
     const auto file = seams_.services->chooseExportFile(this);
@@ -78,7 +80,8 @@ void TForm1::FTPActionExecute() {
 }
 void TForm1::withInstallation(void (zentcore::PrinterInstallation::*command)()) {
     if (!installation_) {
-        platform::prompter().info(zentcore::kApplicationTitle, "There is no print system to install the printer in.");
+        platform::prompter().info(zentcore::kApplicationTitle,
+                                  tr("There is no print system to install the printer in.").toStdString());
         return;
     }
     (installation_.get()->*command)();

@@ -24,9 +24,19 @@ struct Column {
     int width;
 };
 
+// Captions in the window's own translation context.
 constexpr Column kColumns[] = {
-    {"Send", 90},  {"Document", 180},    {"Submitted", 150},  {"Size", 60},      {"Pages", 50},  {"Copies", 50},
-    {"Paper Size", 150}, {"Orientation", 80}, {"Session Id", 70}, {"Printer", 100}, {"Server", 120},
+    {QT_TRANSLATE_NOOP("zentclient::TForm1", "Send"), 90},
+    {QT_TRANSLATE_NOOP("zentclient::TForm1", "Document"), 180},
+    {QT_TRANSLATE_NOOP("zentclient::TForm1", "Submitted"), 150},
+    {QT_TRANSLATE_NOOP("zentclient::TForm1", "Size"), 60},
+    {QT_TRANSLATE_NOOP("zentclient::TForm1", "Pages"), 50},
+    {QT_TRANSLATE_NOOP("zentclient::TForm1", "Copies"), 50},
+    {QT_TRANSLATE_NOOP("zentclient::TForm1", "Paper Size"), 150},
+    {QT_TRANSLATE_NOOP("zentclient::TForm1", "Orientation"), 80},
+    {QT_TRANSLATE_NOOP("zentclient::TForm1", "Session Id"), 70},
+    {QT_TRANSLATE_NOOP("zentclient::TForm1", "Printer"), 100},
+    {QT_TRANSLATE_NOOP("zentclient::TForm1", "Server"), 120},
 };
 
 }  // namespace
@@ -36,7 +46,7 @@ void TForm1::createControls() {
     ListView1->setObjectName("ListView1");
     connect(ListView1, &QTableWidget::itemSelectionChanged, this, [this] { updateStatusText(); });
     QStringList captions;
-    for (const auto& c : kColumns) captions << c.caption;
+    for (const auto& c : kColumns) captions << tr(c.caption);
     ListView1->setHorizontalHeaderLabels(captions);
     for (int i = 0; i < int(std::size(kColumns)); ++i) ListView1->setColumnWidth(i, kColumns[i].width);
     // A report: read-only, whole rows, one at a time, grid lines, no sorting.
@@ -102,13 +112,13 @@ void TForm1::fitFirstSize(bool widthsStored) {
 }
 
 void TForm1::createMenus() {
-    auto item = [this](QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)()) {
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, void (TForm1::*handler)()) {
         QAction* action = menu ? menu->addAction(caption) : new QAction(caption, this);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    auto menu = [this](const char* name, const char* caption) {
+    auto menu = [this](const char* name, const QString& caption) {
         QMenu* m = menuBar()->addMenu(caption);
         m->setObjectName(name);
         m->menuAction()->setObjectName(QString(name) + "Item");
@@ -117,46 +127,46 @@ void TForm1::createMenus() {
     };
     menuBar()->setObjectName("MainMenu1");
 
-    File1 = menu("File1", "File");
-    Addnewjob1 = item(File1, "Addnewjob1", "Add new job", &TForm1::AddNewJobExecute);
-    Getjobinfo1 = item(File1, "Getjobinfo1", "Get job status", &TForm1::GetJobInfoExecute);
+    File1 = menu("File1", tr("File"));
+    Addnewjob1 = item(File1, "Addnewjob1", tr("Add new job"), &TForm1::AddNewJobExecute);
+    Getjobinfo1 = item(File1, "Getjobinfo1", tr("Get job status"), &TForm1::GetJobInfoExecute);
     File1->addSeparator();
-    Sendnow1 = item(File1, "Sendnow1", "Send now", &TForm1::Sendnow1Click);
-    Sendlater1 = item(File1, "Sendlater1", "Send later", &TForm1::Sendlater1Click);
-    Cancel1 = item(File1, "Cancel1", "Never send", &TForm1::Cancel1Click);
+    Sendnow1 = item(File1, "Sendnow1", tr("Send now"), &TForm1::Sendnow1Click);
+    Sendlater1 = item(File1, "Sendlater1", tr("Send later"), &TForm1::Sendlater1Click);
+    Cancel1 = item(File1, "Cancel1", tr("Never send"), &TForm1::Cancel1Click);
     File1->addSeparator();
-    Exit1 = item(File1, "Exit1", "Exit", &TForm1::Exit1Click);
+    Exit1 = item(File1, "Exit1", tr("Exit"), &TForm1::Exit1Click);
     for (QAction* a : {Sendnow1, Sendlater1, Cancel1}) a->setEnabled(false);
 
-    Edit1 = menu("Edit1", "Edit");
-    Preferences1 = item(Edit1, "Preferences1", "Preferences", &TForm1::PreferencesClick);
+    Edit1 = menu("Edit1", tr("Edit"));
+    Preferences1 = item(Edit1, "Preferences1", tr("Preferences"), &TForm1::PreferencesClick);
 
-    View1 = menu("View1", "View");
-    Archive3 = item(View1, "Archive3", "Archive", &TForm1::Archive3Click);
-    Archive = item(nullptr, "Archive", "Archive", &TForm1::Archive3Click);
+    View1 = menu("View1", tr("View"));
+    Archive3 = item(View1, "Archive3", tr("Archive"), &TForm1::Archive3Click);
+    Archive = item(nullptr, "Archive", tr("Archive"), &TForm1::Archive3Click);
 
-    Tools1 = menu("Tools1", "Tools");
+    Tools1 = menu("Tools1", tr("Tools"));
 #ifdef ZENTROPE_UPDATER
     // A build without the updater (a distribution package) has no such item.
-    getNewerVersion1 = item(Tools1, "getNewerVersion1", "Get Newer Version", &TForm1::FTPActionExecute);
+    getNewerVersion1 = item(Tools1, "getNewerVersion1", tr("Get Newer Version"), &TForm1::FTPActionExecute);
     Tools1->addSeparator();
 #endif
-    AddPortMonitor1 = item(Tools1, "AddPortMonitor1", "Add Port Monitor", &TForm1::AddPortMonActionExecute);
+    AddPortMonitor1 = item(Tools1, "AddPortMonitor1", tr("Add Port Monitor"), &TForm1::AddPortMonActionExecute);
     RemovePortMonitor1 =
-        item(Tools1, "RemovePortMonitor1", "Remove Port Monitor", &TForm1::DelPortMonActionExecute);
+        item(Tools1, "RemovePortMonitor1", tr("Remove Port Monitor"), &TForm1::DelPortMonActionExecute);
     Tools1->addSeparator();
-    AddPrinter1 = item(Tools1, "AddPrinter1", "Add Printer", &TForm1::AddPrinterExecute);
-    RemovePrinter1 = item(Tools1, "RemovePrinter1", "Remove Printer", &TForm1::RemovePrinter1Click);
+    AddPrinter1 = item(Tools1, "AddPrinter1", tr("Add Printer"), &TForm1::AddPrinterExecute);
+    RemovePrinter1 = item(Tools1, "RemovePrinter1", tr("Remove Printer"), &TForm1::RemovePrinter1Click);
 
-    Help1 = menu("Help1", "Help");
-    Help2 = item(Help1, "Help2", "Help", &TForm1::Help2Click);
+    Help1 = menu("Help1", tr("Help"));
+    Help2 = item(Help1, "Help2", tr("Help"), &TForm1::Help2Click);
     Help1->addSeparator();
-    About1 = item(Help1, "About1", "About", &TForm1::About1Click);
+    About1 = item(Help1, "About1", tr("About"), &TForm1::About1Click);
 
     TrayPopupMenu = new QMenu(this);
     TrayPopupMenu->setObjectName("TrayPopupMenu");
-    Restore1 = item(TrayPopupMenu, "Restore1", "Restore", &TForm1::Restore1Click);
-    Exit2 = item(TrayPopupMenu, "Exit2", "Exit", &TForm1::Exit2Click);
+    Restore1 = item(TrayPopupMenu, "Restore1", tr("Restore"), &TForm1::Restore1Click);
+    Exit2 = item(TrayPopupMenu, "Exit2", tr("Exit"), &TForm1::Exit2Click);
     TrayPopupMenu->setDefaultAction(Restore1);
     // A greyed command's tooltip says who switched it off.
     for (QMenu* m : {File1, View1, TrayPopupMenu}) m->setToolTipsVisible(true);
@@ -172,9 +182,10 @@ void TForm1::tellSwitchedOff() {
     Tools1->menuAction()->setToolTip(toolsOn ? Tools1->title() : hint("Tools_En", false));
     Archive3->setToolTip(settings_.ArchiveDocs ? Archive3->text() : hint("ArchiveDocs", false));
     std::vector<zentcore::SwitchedOff> off;
-    if (!exitOn) off.push_back({"Exit", "Exit_En"});
-    if (!toolsOn) off.push_back({"Tools", "Tools_En"});
-    if (!settings_.ArchiveDocs) off.push_back({"Archive", "ArchiveDocs"});
+    // The commands by the names their menus show.
+    if (!exitOn) off.push_back({tr("Exit").toStdString(), "Exit_En"});
+    if (!toolsOn) off.push_back({tr("Tools").toStdString(), "Tools_En"});
+    if (!settings_.ArchiveDocs) off.push_back({tr("Archive").toStdString(), "ArchiveDocs"});
     SwitchedOffNote->setText(QString::fromStdString(zentcore::SwitchedOffLine(off)));
     SwitchedOffNote->setToolTip(SwitchedOffNote->text());
     SwitchedOffNote->setVisible(!off.empty());

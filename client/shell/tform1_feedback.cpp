@@ -45,18 +45,21 @@ void TForm1::showUploadProgress() {
     }
     if (progress == progress_) return;
     progress_ = progress;
-    if (TrayIcon1) TrayIcon1->setToolTip(progress_.empty() ? QString(kTrayToolTip) : QString::fromStdString(progress_));
+    if (TrayIcon1) TrayIcon1->setToolTip(trayToolTip());
     updateStatusText();
 }
 
+QString TForm1::trayToolTip() const { return progress_.empty() ? tr(kTrayToolTip) : QString::fromStdString(progress_); }
+
 void TForm1::updateStatusText() {
-    std::string text = listStatus_;
+    QString text = QString::fromStdString(listStatus_);
     if (!progress_.empty()) {
-        text = progress_;
+        text = QString::fromStdString(progress_);
     } else if (const zentcore::TQueuedJob* job = selectedJob(); job && !job->WaitReason.empty()) {
-        text = "\"" + job->DocName + (job->Held ? "\" is held: " : "\" waits: ") + job->WaitReason;
+        text = (job->Held ? tr("\"%1\" is held: %2") : tr("\"%1\" waits: %2"))
+                   .arg(QString::fromStdString(job->DocName), QString::fromStdString(job->WaitReason));
     }
-    StatusText->setText(QString::fromStdString(text));
+    StatusText->setText(text);
 }
 
 }  // namespace zentclient

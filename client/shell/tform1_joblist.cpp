@@ -51,7 +51,7 @@ void TForm1::RefreshJobList() {
         // Why a job waits, or is held, shows over its row.
         const QString reason =
             row.job && !row.job->WaitReason.empty()
-                ? QString::fromStdString((row.job->Held ? "Held: " : "Waits: ") + row.job->WaitReason)
+                ? (row.job->Held ? tr("Held: %1") : tr("Waits: %1")).arg(QString::fromStdString(row.job->WaitReason))
                 : QString();
         for (int c = 0; c < ListView1->columnCount(); ++c) cell(r, c)->setToolTip(reason);
         if (!selectedName.empty() && row.job && row.job->BaseName == selectedName) ListView1->selectRow(r);

@@ -15,7 +15,7 @@
 namespace zentclient {
 
 void TForm1::createJobPopupMenu() {
-    Delete1 = new QAction("Delete", this);
+    Delete1 = new QAction(tr("Delete"), this);
     Delete1->setObjectName("Delete1");
     Delete1->setShortcut(QKeySequence::Delete);
     // The key deletes only while the list has the focus.
@@ -55,10 +55,9 @@ void TForm1::Delete1Click() {
     const zentcore::TQueuedJob* job = pass_->selectable(selectedJob());
     if (!job) return;
     const std::string name = job->BaseName;
-    if (!platform::prompter().ask(zentcore::kApplicationTitle,
-                                  "Delete \"" + job->DocName +
-                                      "\" for good? Its files are removed; it is neither sent nor archived."))
-        return;
+    const QString question = tr("Delete \"%1\" for good? Its files are removed; it is neither sent nor archived.")
+                                 .arg(QString::fromStdString(job->DocName));
+    if (!platform::prompter().ask(zentcore::kApplicationTitle, question.toStdString())) return;
     // The question ran the event loop: the job may have moved on (to the
     // wizard, on its way) or left meanwhile, and only the job asked about goes.
     const zentcore::TQueuedJob* still = pass_->selectable(selectedJob());

@@ -14,7 +14,7 @@ void TForm1::createTrayIcon() {
     TrayIcon1 = new orloqt::TExtTrayIcon(this);
     TrayIcon1->setIcon(ImageList1.icon(ImageList::kTrayIcon));
     TrayIcon1->setObjectName("TrayIcon1");
-    TrayIcon1->setToolTip(progress_.empty() ? QString(kTrayToolTip) : QString::fromStdString(progress_));
+    TrayIcon1->setToolTip(trayToolTip());
     TrayIcon1->setContextMenu(TrayPopupMenu);
     // A left double click brings the window back.
     TrayIcon1->RestoreSetting = 1;
@@ -39,7 +39,7 @@ void TForm1::trayChanged(bool available) {
     const bool wasWithout = withoutTray_;
     withoutTray_ = true;
     if (TrayIcon1) TrayIcon1->hide();
-    TrayNote->setText("No system tray on this desktop: the client runs in this window");
+    TrayNote->setText(tr("No system tray on this desktop: the client runs in this window"));
     TrayNote->show();
     if (!isVisible() || isMinimized()) shownForWantOfTray_ = true;
     showNormal();

@@ -7,6 +7,7 @@
 #include <zentcore/jobstatus.h>
 #include <zentcore/printeraddress.h>
 #include <zplatform/prompter.h>
+#include <zplatform/translate.h>
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ QLineEdit* edit(QWidget* parent, const char* name) {
     return e;
 }
 
-QLabel* label(QWidget* parent, const char* name, const char* caption, QWidget* buddy) {
+QLabel* label(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(name);
     l->setBuddy(buddy);
@@ -38,7 +39,7 @@ QLabel* label(QWidget* parent, const char* name, const char* caption, QWidget* b
 
 TStatusForm::TStatusForm(QWidget* parent) : QDialog(parent) {
     setObjectName("StatusForm");
-    setWindowTitle("Job Status Information");
+    setWindowTitle(tr("Job Status Information"));
     KeepPlacement(*this);
     setModal(false);
     handle_ = platform::registerWindow([](const platform::Message&) {});
@@ -47,15 +48,15 @@ TStatusForm::TStatusForm(QWidget* parent) : QDialog(parent) {
     Edit2 = edit(this, "Edit2");
     Edit3 = edit(this, "Edit3");
     Edit3->setReadOnly(true);
-    Label1 = label(this, "Label1", "Job printer@server:", Edit1);
-    Label2 = label(this, "Label2", "Job Id:", Edit2);
-    Label3 = label(this, "Label3", "Status", Edit3);
+    Label1 = label(this, "Label1", tr("Job printer@server:"), Edit1);
+    Label2 = label(this, "Label2", tr("Job Id:"), Edit2);
+    Label3 = label(this, "Label3", tr("Status"), Edit3);
 
-    BitBtnQuery = new QPushButton("Query", this);
+    BitBtnQuery = new QPushButton(tr("Query"), this);
     BitBtnQuery->setObjectName("BitBtnQuery");
     BitBtnQuery->setDefault(true);
     connect(BitBtnQuery, &QPushButton::clicked, this, [this] { BitBtnQueryClick(); });
-    BitBtnClose = new QPushButton("Cancel", this);
+    BitBtnClose = new QPushButton(tr("Cancel"), this);
     BitBtnClose->setObjectName("BitBtnClose");
     connect(BitBtnClose, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -95,7 +96,7 @@ void TStatusForm::BitBtnQueryClick() {
 
     // What the previous query found is not this job's status.
     Edit3->clear();
-    StatusBar1->showMessage("Communicating. Please wait...");
+    StatusBar1->showMessage(tr("Communicating. Please wait..."));
     querying_ = true;
     const zentcore::JobStatus status = zentcore::QueryJobStatus(address->printer, address->server, jobId, handle_);
     querying_ = false;
@@ -106,12 +107,13 @@ void TStatusForm::BitBtnQueryClick() {
         Edit3->setText(QString::fromStdString(status.line));
         break;
     case zentcore::JobStatus::Outcome::ResultError:
-        StatusBar1->showMessage(QString::fromUtf8(zentcore::kJobStatusResultError.data(),
-                                                  qsizetype(zentcore::kJobStatusResultError.size())));
+        StatusBar1->showMessage(
+            QString::fromStdString(platform::Translate("Messages", zentcore::kJobStatusResultError)));
         break;
     case zentcore::JobStatus::Outcome::NoAnswer:
+        // The cause, on a line of its own, is the transport's.
         platform::prompter().warn(zentcore::kApplicationTitle,
-                                  std::string(zentcore::kJobStatusNoAnswer) + "\n" + status.cause);
+                                  platform::Translate("Messages", zentcore::kJobStatusNoAnswer) + "\n" + status.cause);
         break;
     }
 }

@@ -111,7 +111,7 @@ void writeMarkedTranslation(const std::string& extracted, const std::string& tar
     writer.writeEndDocument();
 }
 
-class TranslatedWindows : public ::testing::Test {
+class TranslatedWizardWindows : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = new testenv::TempDir;
@@ -148,7 +148,7 @@ protected:
     ClientMachine machine;
 };
 
-testenv::TempDir* TranslatedWindows::dir_ = nullptr;
+testenv::TempDir* TranslatedWizardWindows::dir_ = nullptr;
 
 // Texts of a window that are not its own words: symbols, data and numbers,
 // by the name of the control that shows them.
@@ -185,7 +185,7 @@ std::vector<std::string> untranslated(QWidget& window, std::set<QString> data = 
     return found;
 }
 
-TEST_F(TranslatedWindows, TheWizardSpeaksTheTranslation) {
+TEST_F(TranslatedWizardWindows, TheWizardSpeaksTheTranslation) {
     machine.writeJob("ztp_1", JobDescription("Report", 3, 2));
     WizardClient client(machine);
     ASSERT_NE(client.pass(), nullptr);
@@ -205,7 +205,7 @@ TEST_F(TranslatedWindows, TheWizardSpeaksTheTranslation) {
     EXPECT_EQ(client.services.inputCalls[0].prompt, marked("English char. only:").toStdString());
 }
 
-TEST_F(TranslatedWindows, TheFeaturesSwitchedOffAreNamedInTheTranslation) {
+TEST_F(TranslatedWizardWindows, TheFeaturesSwitchedOffAreNamedInTheTranslation) {
     machine.setMachineDword("Preview_En", 0);
     machine.setMachineDword("Later_En", 0);
     machine.writeJob("ztp_1", JobDescription("Report", 3, 1));
@@ -216,7 +216,7 @@ TEST_F(TranslatedWindows, TheFeaturesSwitchedOffAreNamedInTheTranslation) {
     EXPECT_TRUE(client.wizard().BitBtnLater->toolTip().startsWith(marked("Print document at a later time") + "\n"));
 }
 
-TEST_F(TranslatedWindows, ThePageWindowsSpeakTheTranslation) {
+TEST_F(TranslatedWizardWindows, ThePageWindowsSpeakTheTranslation) {
     testenv::ReferenceServer server(R"({"server_info": ["Test server", "1.0", "127.0.0.1", "EUR"]})");
     zentclient::QtMessagePump pump;
     platform::ScriptedPrompter prompter;
@@ -240,7 +240,7 @@ TEST_F(TranslatedWindows, ThePageWindowsSpeakTheTranslation) {
     EXPECT_THAT(untranslated(locator), IsEmpty());
 }
 
-TEST_F(TranslatedWindows, TheirMessagesSpeakTheTranslation) {
+TEST_F(TranslatedWizardWindows, TheirMessagesSpeakTheTranslation) {
     platform::ScriptedPrompter prompter;
     platform::ScopedPrompter scoped(prompter);
     zentcore::TQueuedJob job;
