@@ -33,11 +33,11 @@ TEST_F(DataFiles, TheLanguagesCopyWhereThereIsOneElseTheEnglishPage) {
     } cases[] = {
         {"", "help.htm", "data/help.htm"},
         {"de", "help.htm", "data/de/help.htm"},
-        {"de", "prinfo.htm", "data/prinfo.htm"},        // not translated: English
-        {"fr", "help.htm", "data/help.htm"},            // no folder for the language
-        {"de_AT", "help.htm", "data/de/help.htm"},      // the base language's copy
-        {"de_CH", "help.htm", "data/de_CH/help.htm"},   // the country's own copy first
-        {"de", "more.htm", "data/more.htm"},            // missing everywhere: still the English path
+        {"de", "prinfo.htm", "data/prinfo.htm"},       // not translated: English
+        {"fr", "help.htm", "data/help.htm"},           // no folder for the language
+        {"de_AT", "help.htm", "data/de/help.htm"},     // the base language's copy
+        {"de_CH", "help.htm", "data/de_CH/help.htm"},  // the country's own copy first
+        {"de", "more.htm", "data/more.htm"},           // missing everywhere: still the English path
         {"de", "res/cogs.gif", "data/res/cogs.gif"},
         // A language that is no folder name is not looked up.
         {"..", "help.htm", "data/help.htm"},
@@ -53,8 +53,8 @@ TEST_F(DataFiles, TheLanguagesCopyWhereThereIsOneElseTheEnglishPage) {
 TEST_F(DataFiles, ANameThatLeadsOutOfDataGivesNoPath) {
     for (const char* language : {"", "de"}) {
         testenv::ScopedLanguage scoped(language);
-        for (const char* name : {"../secret.htm", "de/../../secret.htm", "../secret/help.htm", "/etc/passwd", "",
-                                 ".", "de/..", "./../secret.htm"})
+        for (const char* name : {"../secret.htm", "de/../../secret.htm", "../secret/help.htm", "/etc/passwd", "", ".",
+                                 "de/..", "./../secret.htm"})
             EXPECT_EQ(DataFile(app.path(), name), "") << language << " " << name;
     }
 }
