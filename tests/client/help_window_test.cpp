@@ -164,7 +164,7 @@ TEST_P(HelpWithoutABrowser, HelpAndMoreShowTheShippedPagesInTheClientsWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, HelpWithoutABrowser,
     ::testing::Values(ShippedHelp{"", "", "Zentrope Client - Help", "Printing a document", "Only one client"},
-                      ShippedHelp{"de", "de/", "Zentrope Client - Hilfe", "Ein Dokument drucken", "Nur ein Client"}),
+                      ShippedHelp{"de", "de/", "Zentrope Client - Hilfe", "Ein Dokument drucken", "Wo Aufträge liegen"}),
     [](const auto& info) { return std::string(*info.param.language ? info.param.language : "en"); });
 
 }  // namespace
