@@ -3,6 +3,7 @@
 #include "shell/tform1.h"
 
 #include <zentcore/application.h>
+#include <zentcore/datafiles.h>
 #include "shell/importjob.h"
 #include "shell/shellservices.h"
 #include "shell/taboutform.h"
@@ -56,7 +57,7 @@ void TForm1::AddNewJobExecute() {
     RefreshJobList();
 }
 
-void TForm1::Help2Click() { seams_.services->showHelp(this, settings_.AppDir + "/data/help.htm"); }
+void TForm1::Help2Click() { seams_.services->showHelp(this, zentcore::DataFile(settings_.AppDir, "help.htm")); }
 
 void TForm1::About1Click() {
     if (AboutForm) seams_.services->showModal(*AboutForm);

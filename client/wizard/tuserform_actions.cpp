@@ -5,6 +5,7 @@
 
 #include <zcodec/utilities.h>
 #include <zentcore/application.h>
+#include <zentcore/datafiles.h>
 #include <zentcore/jobfiles.h>
 
 #include <QAction>
@@ -65,12 +66,12 @@ void TUserForm::BitBtnTitleClick() {
 
 void TUserForm::BitBtnHelpClick() {
     leaveTopmost();
-    services_->showHelp(this, context_.settings.AppDir + "/data/help.htm");
+    services_->showHelp(this, zentcore::DataFile(context_.settings.AppDir, "help.htm"));
 }
 
 void TUserForm::BitBtnMoreClick() {
     leaveTopmost();
-    services_->showHelp(this, context_.settings.AppDir + "/data/more.htm");
+    services_->showHelp(this, zentcore::DataFile(context_.settings.AppDir, "more.htm"));
 }
 
 

@@ -12,6 +12,7 @@
 
 #include <zentcore/application.h>
 #include <zentcore/authdialogue.h>
+#include <zentcore/datafiles.h>
 #include <zentcore/htmlpage.h>
 #include <zentcore/jobcolour.h>
 #include <zentcore/jobfiles.h>
@@ -147,8 +148,8 @@ bool TUserForm::authenticate(const zentcore::PrinterAddress& address, const encd
 void TUserForm::showReceipt(const zentcore::TQueuedJob& job) {
     // Owned by the main window: it outlives the wizard's closing, and several
     // receipts may be open at once.
-    auto* page =
-        new ReceiptPage(context_.mainWindow, job, context_.settings.AppDir + "/data/" + zentcore::kReceiptTemplate);
+    auto* page = new ReceiptPage(context_.mainWindow, job,
+                                 zentcore::DataFile(context_.settings.AppDir, zentcore::kReceiptTemplate));
     // Opened from the wizard: above it, also when it comes back with the next job.
     SetWindowOwner(*page, *this);
     services_->showModeless(*page);

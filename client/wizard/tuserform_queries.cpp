@@ -6,6 +6,7 @@
 #include "wizard/wizardservices.h"
 
 #include <zentcore/application.h>
+#include <zentcore/datafiles.h>
 #include <zentcore/htmlpage.h>
 #include <zentcore/printercheck.h>
 #include <zentcore/transmission.h>
@@ -34,7 +35,9 @@ std::optional<encdec::TPrinterData> askPrinter(const std::string& printer, const
 
 }  // namespace
 
-std::string TUserForm::templatePath(const char* name) const { return context_.settings.AppDir + "/data/" + name; }
+std::string TUserForm::templatePath(const char* name) const {
+    return zentcore::DataFile(context_.settings.AppDir, name);
+}
 
 void TUserForm::BitBtnPrInfoClick() {
     leaveTopmost();

@@ -113,7 +113,23 @@ TEST_F(HelpWindow, WebAndMailAddressesGoToTheDesktopOtherFilesNowhere) {
     EXPECT_TRUE(waitForText(*help.WebBrowser1, "Index page", 100));
 }
 
-TEST(HelpWithoutABrowser, HelpAndMoreShowTheShippedPagesInTheClientsWindow) {
+// The shipped pages in the user's language: the English ones, and a
+// translation's copies, whose links stay among the translation's pages.
+struct ShippedHelp {
+    const char* language;
+    const char* folder;  // of data/
+    const char* title;
+    const char* helpText;
+    const char* moreText;
+};
+
+void PrintTo(const ShippedHelp& shipped, std::ostream* out) { *out << "data/" << shipped.folder; }
+
+class HelpWithoutABrowser : public ::testing::TestWithParam<ShippedHelp> {};
+
+TEST_P(HelpWithoutABrowser, HelpAndMoreShowTheShippedPagesInTheClientsWindow) {
+    const ShippedHelp& shipped = GetParam();
+    testenv::ScopedLanguage language(shipped.language);
     // No program on this machine opens anything.
     testenv::TempDir empty;
     testenv::ScopedEnv path("PATH", empty.path());
@@ -123,21 +139,32 @@ TEST(HelpWithoutABrowser, HelpAndMoreShowTheShippedPagesInTheClientsWindow) {
     zentclient::ClientWindows windows;   // the running program's own services
     auto& form = windows.form1();
     ASSERT_TRUE(waitUntil([&] { return form.isVisible() || form.isMinimized(); }, 5000));
+    const std::string pages = form.settings().AppDir + "/data/" + shipped.folder;
 
     form.Help2->trigger();
     THelpForm* help = zentclient::HelpForm;
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    ASSERT_TRUE(waitForText(*help->WebBrowser1, "Printing a document"));
-    EXPECT_EQ(help->WebBrowser1->url().toLocalFile().toStdString(), form.settings().AppDir + "/data/help.htm");
-    EXPECT_TRUE(waitUntil([&] { return help->windowTitle() == "Zentrope Client - Help"; }, 5000));
+    ASSERT_TRUE(waitForText(*help->WebBrowser1, shipped.helpText));
+    EXPECT_EQ(help->WebBrowser1->url().toLocalFile().toStdString(), pages + "help.htm");
+    EXPECT_TRUE(waitUntil([&] { return help->windowTitle() == shipped.title; }, 5000));
 
-    // The shipped page's link to the second page stays in the window.
+    // The shipped page's link to the second page stays in the window, and
+    // the second page's link back too.
     runScript(*help->WebBrowser1, "document.querySelector('a[href=\"more.htm\"]').click()");
-    ASSERT_TRUE(waitForText(*help->WebBrowser1, "Only one client"));
-    EXPECT_EQ(help->WebBrowser1->url().toLocalFile().toStdString(), form.settings().AppDir + "/data/more.htm");
+    ASSERT_TRUE(waitForText(*help->WebBrowser1, shipped.moreText));
+    EXPECT_EQ(help->WebBrowser1->url().toLocalFile().toStdString(), pages + "more.htm");
+    runScript(*help->WebBrowser1, "document.querySelector('a[href=\"help.htm\"]').click()");
+    ASSERT_TRUE(waitForText(*help->WebBrowser1, shipped.helpText));
+    EXPECT_EQ(help->WebBrowser1->url().toLocalFile().toStdString(), pages + "help.htm");
     for (const auto& call : prompter.calls) ADD_FAILURE() << call.caption << ": " << call.text;
     help->hide();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HelpWithoutABrowser,
+    ::testing::Values(ShippedHelp{"", "", "Zentrope Client - Help", "Printing a document", "Only one client"},
+                      ShippedHelp{"de", "de/", "Zentrope Client - Hilfe", "Ein Dokument drucken", "Wo Aufträge liegen"}),
+    [](const auto& info) { return std::string(*info.param.language ? info.param.language : "en"); });
 
 }  // namespace

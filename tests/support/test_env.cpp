@@ -1,5 +1,7 @@
 #include "test_env.h"
 
+#include <zplatform/translate.h>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -42,6 +44,12 @@ ScopedEnv::~ScopedEnv() {
     if (old_) setenv(name_.c_str(), old_->c_str(), 1);
     else unsetenv(name_.c_str());
 }
+
+ScopedLanguage::ScopedLanguage(std::string language) : old_(platform::CurrentLanguage()) {
+    platform::SetCurrentLanguage(std::move(language));
+}
+
+ScopedLanguage::~ScopedLanguage() { platform::SetCurrentLanguage(old_); }
 
 IsolatedMachine::IsolatedMachine()
     : machine_("ZENTROPE_MACHINE_REGISTRY", dir_.file("machine.reg")),

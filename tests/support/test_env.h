@@ -36,6 +36,19 @@ private:
     std::optional<std::string> old_;
 };
 
+// Makes language the one the installed translation speaks
+// (platform::CurrentLanguage) for the guard's life.
+class ScopedLanguage {
+public:
+    explicit ScopedLanguage(std::string language);
+    ~ScopedLanguage();
+    ScopedLanguage(const ScopedLanguage&) = delete;
+    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+
+private:
+    std::string old_;
+};
+
 // Points both registry hives, XDG state, the IPC name and the users' runtime
 // directories at a private temp directory: the machine looks brand new to
 // the code under test.
