@@ -8,6 +8,7 @@
 #include <zcodec/utilities.h>
 #include <zplatform/fd.h>
 #include <zplatform/system.h>
+#include <zplatform/translate.h>
 
 #include <dirent.h>
 #include <unistd.h>
@@ -20,9 +21,13 @@ namespace zentcore {
 
 namespace {
 
-const char* const kCaptions[kArchiveColumns] = {"Filename", "Document",    "Submited",   "Size",
-                                                "Pages",    "Copies",      "Paper Size", "Orientation",
-                                                "Session Id", "Printer",   "Server",     "Confirmed"};
+const char* const kCaptions[kArchiveColumns] = {
+    ZT_TRANSLATE_NOOP("Messages", "Filename"),   ZT_TRANSLATE_NOOP("Messages", "Document"),
+    ZT_TRANSLATE_NOOP("Messages", "Submited"),   ZT_TRANSLATE_NOOP("Messages", "Size"),
+    ZT_TRANSLATE_NOOP("Messages", "Pages"),      ZT_TRANSLATE_NOOP("Messages", "Copies"),
+    ZT_TRANSLATE_NOOP("Messages", "Paper Size"), ZT_TRANSLATE_NOOP("Messages", "Orientation"),
+    ZT_TRANSLATE_NOOP("Messages", "Session Id"), ZT_TRANSLATE_NOOP("Messages", "Printer"),
+    ZT_TRANSLATE_NOOP("Messages", "Server"),     ZT_TRANSLATE_NOOP("Messages", "Confirmed")};
 
 // The description files of dir, by name.
 std::vector<std::string> descriptionNames(const std::string& dir) {
@@ -110,10 +115,28 @@ std::vector<std::string> ArchiveRowTexts(const TQueuedJob& j) {
 bool WasExported(const TQueuedJob& job) { return !job.ExportedTo.empty() || job.Server.empty(); }
 
 std::string ExportedStatusText(const TQueuedJob& job) {
-    const std::string file = job.ExportedTo.empty() ? "an export file" : job.ExportedTo;
-    const std::string when = job.OkDate.empty() ? std::string() : " on " + job.OkDate;
-    return "\"" + job.DocName + "\" was saved to " + file + when +
-           ", not sent to a print server: no server knows its status.";
+    using platform::FillArgs;
+    using platform::Translate;
+    const std::string& doc = job.DocName;
+    // Earlier versions did not write the file down.
+    if (job.ExportedTo.empty())
+        return job.OkDate.empty()
+                   ? FillArgs(Translate("Archive",
+                                        "\"%1\" was saved to an export file, not sent to a print server: "
+                                        "no server knows its status."),
+                              {doc})
+                   : FillArgs(Translate("Archive",
+                                        "\"%1\" was saved to an export file on %2, not sent to a print "
+                                        "server: no server knows its status."),
+                              {doc, job.OkDate});
+    return job.OkDate.empty()
+               ? FillArgs(Translate("Archive",
+                                    "\"%1\" was saved to %2, not sent to a print server: no server knows its status."),
+                          {doc, job.ExportedTo})
+               : FillArgs(Translate("Archive",
+                                    "\"%1\" was saved to %2 on %3, not sent to a print server: no server "
+                                    "knows its status."),
+                          {doc, job.ExportedTo, job.OkDate});
 }
 
 ResubmitResult ResubmitArchivedJob(const std::string& baseName, const std::string& archiveDir,

@@ -3,6 +3,7 @@
 #include <zentcore/serverrequest.h>
 #include <orlo/orlofunction.h>
 #include <zplatform/prompter.h>
+#include <zplatform/translate.h>
 
 #include <fstream>
 #include <iterator>
@@ -90,7 +91,8 @@ void AuthDialogue::confirm(bool success) {
 std::int32_t AuthDialogue::runStep(const std::optional<std::string>& formText) {
     const std::string pageFile = TOrloFunction::AnsiTempFileName("htm");
     if (pageFile.empty()) {
-        platform::prompter().error("Error", "Communication Failure");
+        platform::prompter().error(platform::Translate("AuthDialogue", "Error"),
+                                   platform::Translate("AuthDialogue", "Communication Failure"));
         return 0;
     }
     if (step_ < 1) step_ = 1;
@@ -113,11 +115,14 @@ std::int32_t AuthDialogue::runStep(const std::optional<std::string>& formText) {
         } else if (r == 0) {
             confirm(false);
             if (lockedOut_) {
-                platform::prompter().error("Error",
-                                           "Too many failed attempts!\nYou can no longer access this printer!");
+                platform::prompter().error(
+                    platform::Translate("AuthDialogue", "Error"),
+                    platform::Translate("AuthDialogue",
+                                        "Too many failed attempts!\nYou can no longer access this printer!"));
                 outcome = kLockedOut;
             } else {
-                platform::prompter().error("Error", "Authentication Failed!");
+                platform::prompter().error(platform::Translate("AuthDialogue", "Error"),
+                                           platform::Translate("AuthDialogue", "Authentication Failed!"));
             }
         } else {
             page_ = readWhole(pageFile);

@@ -2,12 +2,15 @@
 
 #include <zentcore/render.h>
 #include <zplatform/system.h>
+#include <zplatform/translate.h>
 
 #include <filesystem>
 #include <system_error>
 
 namespace zentcore {
 
+// The note is read by whoever gets the mail: like the HTML export's credit,
+// it stays in the product's own words.
 std::string EmailNoteText() {
     return "\n\n" + std::string(45, '-') + "\nAttachment(s) produced by Zentrope Client.\n" +
            "More about Zentrope Client: https://www.orlovestra.example/";
@@ -38,16 +41,18 @@ MailResult SendMail(const std::string& subject, const std::string& body, const s
 }
 
 std::string MailNotTakenText(const MailResult& mail) {
+    using platform::Translate;
     std::string why;
     if (!mail.started)
-        why = "xdg-email, which hands them to it, could not be started";
+        why = Translate("EmailExport", "xdg-email, which hands them to it, could not be started");
     else if (mail.exitCode == 3)   // xdg-email: "a required tool could not be found"
-        why = "xdg-email found no mail program (it returned 3)";
+        why = Translate("EmailExport", "xdg-email found no mail program (it returned 3)");
     else if (mail.exitCode == 4)   // xdg-email: "the action failed"
-        why = "the mail program did not start (xdg-email returned 4)";
+        why = Translate("EmailExport", "the mail program did not start (xdg-email returned 4)");
     else
-        why = "xdg-email returned " + std::to_string(mail.exitCode);
-    return "No mail program took the pages: " + why + ".";
+        why = platform::FillArgs(Translate("EmailExport", "xdg-email returned %1"), {std::to_string(mail.exitCode)});
+    //: %1 says why, as "xdg-email found no mail program (it returned 3)".
+    return platform::FillArgs(Translate("EmailExport", "No mail program took the pages: %1."), {why});
 }
 
 namespace {
@@ -90,17 +95,30 @@ std::optional<std::string> SavePagesToFolder(const std::string& documents, std::
 
 std::string PagesSavedMessage(const MailResult& mail, const std::string& folder, std::size_t pages,
                               std::string_view extension, bool folderOpened) {
+    using platform::FillArgs;
+    using platform::Translate;
     const std::string first = "page1" + std::string(extension);
-    const std::string files =
-        pages == 1 ? first : first + " to page" + std::to_string(pages) + std::string(extension);
-    return MailNotTakenText(mail) + "\n\nThey are saved in the folder\n" + folder +
-           "\n\nTo mail them, write a message in your mail program and attach " + files +
-           " from that folder yourself." + (folderOpened ? "\n\nThe folder is open on your desktop." : "");
+    const std::string last = "page" + std::to_string(pages) + std::string(extension);
+    const std::string saved = pages == 1
+                                  ? FillArgs(Translate("EmailExport",
+                                                       "They are saved in the folder\n%1\n\nTo mail them, write a "
+                                                       "message in your mail program and attach %2 from that folder "
+                                                       "yourself."),
+                                             {folder, first})
+                                  : FillArgs(Translate("EmailExport",
+                                                       "They are saved in the folder\n%1\n\nTo mail them, write a "
+                                                       "message in your mail program and attach %2 to %3 from that "
+                                                       "folder yourself."),
+                                             {folder, first, last});
+    return MailNotTakenText(mail) + "\n\n" + saved +
+           (folderOpened ? "\n\n" + Translate("EmailExport", "The folder is open on your desktop.") : std::string());
 }
 
 std::string PagesNotSavedMessage(const MailResult& mail) {
-    return MailNotTakenText(mail) +
-           "\n\nThe page images could not be saved into your documents folder either; the job stays in the queue.";
+    return MailNotTakenText(mail) + "\n\n" +
+           platform::Translate("EmailExport",
+                               "The page images could not be saved into your documents folder either; "
+                               "the job stays in the queue.");
 }
 
 }  // namespace zentcore

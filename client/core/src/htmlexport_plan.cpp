@@ -6,6 +6,7 @@
 #include <zplatform/prompter.h>
 #include <zplatform/registry.h>
 #include <zplatform/system.h>
+#include <zplatform/translate.h>
 
 namespace zentcore {
 
@@ -127,7 +128,7 @@ std::optional<std::string> WriteHtmlExport(const HtmlTarget& t, int pages, HtmlD
     const auto open = ProduceHtmlExport(t, pages, disposition, docName, [](const HtmlExportFile& file) {
         return platform::writeFileAtomically(file.path, file.contents);
     });
-    if (!open) platform::prompter().warn(kApplicationTitle, kHtmlWriteFailedMessage);
+    if (!open) platform::prompter().warn(kApplicationTitle, platform::Translate("Messages", kHtmlWriteFailedMessage));
     return open;
 }
 

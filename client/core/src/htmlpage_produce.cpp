@@ -1,6 +1,8 @@
 // Producing a page from its template.
 #include <zentcore/htmlpage.h>
 
+#include <zplatform/translate.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,13 +27,15 @@ std::string ProduceHtmlPage(std::string_view templateText, const HtmlPageData& d
 bool ProduceHtmlPageFile(const std::string& path, const HtmlPageData& data, std::string& html, std::string& error) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        error = "Cannot open the page template " + path + ": " + std::strerror(errno);
+        const std::string reason = std::strerror(errno);
+        error =
+            platform::FillArgs(platform::Translate("HtmlPage", "Cannot open the page template %1: %2"), {path, reason});
         return false;
     }
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        error = "The page template " + path + " is not a file.";
+        error = platform::FillArgs(platform::Translate("HtmlPage", "The page template %1 is not a file."), {path});
         return false;
     }
     PageProducer producer(handlerFor(data));
@@ -41,7 +45,9 @@ bool ProduceHtmlPageFile(const std::string& path, const HtmlPageData& data, std:
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            error = "Cannot read the page template " + path + ": " + std::strerror(errno);
+            const std::string reason = std::strerror(errno);
+            error = platform::FillArgs(platform::Translate("HtmlPage", "Cannot read the page template %1: %2"),
+                                       {path, reason});
             close(fd);
             return false;
         }

@@ -13,6 +13,8 @@ namespace {
 
 using encdec::TPrinterData;
 
+// What a tag gives becomes part of its template, data the installation
+// ships in English: the words here stay in English with it.
 std::string yesNo(bool value) { return value ? "Yes" : "No"; }
 
 // Hundredths of a millimetre as millimetres with two decimals, with a point
@@ -44,7 +46,7 @@ const Field<TQueuedJob> docInfoFields[] = {
     {"CreDate", [](const TQueuedJob& j) { return j.Submited; }},
     {"UserName", [](const TQueuedJob& j) { return j.UserName; }},
     {"Orientation", [](const TQueuedJob& j) { return j.Orientation; }},
-    {"PaperSize", [](const TQueuedJob& j) { return PaperSizeName(j.Papersize); }},
+    {"PaperSize", [](const TQueuedJob& j) { return EnglishPaperSizeName(j.Papersize); }},
     {"Pages", [](const TQueuedJob& j) { return std::to_string(j.Pages); }},
     {"Copies", [](const TQueuedJob& j) { return std::to_string(j.Copies); }},
     {"MediaType", [](const TQueuedJob& j) { return std::to_string(j.MediaType); }},
@@ -58,7 +60,7 @@ const Field<TPrinterData> printerInfoFields[] = {
     {"XRes", [](const TPrinterData& p) { return std::to_string(p.XRes); }},
     {"YRes", [](const TPrinterData& p) { return std::to_string(p.YRes); }},
     {"MaxPages", [](const TPrinterData& p) { return std::to_string(p.MaxPages); }},
-    {"PrPage", [](const TPrinterData& p) { return PaperSizeName(p.PrPage); }},
+    {"PrPage", [](const TPrinterData& p) { return EnglishPaperSizeName(p.PrPage); }},
     {"PrinterName", [](const TPrinterData& p) { return p.PrinterName; }},
     {"Comments", [](const TPrinterData& p) { return p.Comments; }},
     {"PrModel", [](const TPrinterData& p) { return p.PrModel; }},
@@ -116,7 +118,7 @@ std::string printerDetails(const TPrinterData& p) {
     item("Color: ", yesNo(p.Color));
     item("Resolution: ", std::to_string(p.XRes) + "x" + std::to_string(p.YRes));
     item("Max. pages: ", std::to_string(p.MaxPages));
-    item("Paper size: ", PaperSizeName(p.PrPage));
+    item("Paper size: ", EnglishPaperSizeName(p.PrPage));
     item("Comments: ", p.Comments);
     item("Model: ", p.PrModel);
     item("Location: ", p.PrLocation);

@@ -55,7 +55,8 @@ enum class Copy { Done, TargetTaken, Failed };
 Copy copyFile(const std::string& source, const std::string& dir, const std::string& target) {
     Fd in(platform::openRegularForReading(source));
     if (!in.ok()) {
-        if (platform::notRegularFile(errno)) detail::ReportNotRegular(source, "it is not archived");
+        if (platform::notRegularFile(errno))
+            detail::ReportNotRegular(source, ZT_TRANSLATE_NOOP("JobFiles", "it is not archived"));
         return Copy::Failed;
     }
     const std::string temp = platform::createUniqueTempFile(dir, ".archive-", ".tmp");

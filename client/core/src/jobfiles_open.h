@@ -3,15 +3,18 @@
 // for reading, written through or taken in as a job; each is reported once.
 #pragma once
 
+#include <zplatform/translate.h>
+
 #include <string>
 
 namespace zentcore::detail {
 
-// Notes on stderr and in the client's log, once per path and process, that
-// the file is left alone and why (`what` says what was not done).
-void ReportNotRegular(const std::string& path, const std::string& what);
+// Notes on stderr (in the user's language) and in the client's log, once per
+// path and process, that the file is left alone and why; `what`, a clause
+// marked ZT_TRANSLATE_NOOP("JobFiles", ...), says what was not done.
+void ReportNotRegular(const std::string& path, const char* what);
 // The same for a file that belongs to another user.
-void ReportForeign(const std::string& path, const std::string& what);
+void ReportForeign(const std::string& path, const char* what);
 
 // Opens a description for reading (platform::openRegularForReading); one
 // that is no regular file is reported. -1 with errno on failure.

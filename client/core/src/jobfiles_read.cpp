@@ -76,11 +76,11 @@ bool filesAreRegular(const encdec::JobFiles& files) {
         struct stat st {};
         const Entry entry = entryAt(path, st);
         if (entry == Entry::Other) {
-            detail::ReportNotRegular(path, "its job is not queued");
+            detail::ReportNotRegular(path, ZT_TRANSLATE_NOOP("JobFiles", "its job is not queued"));
             return false;
         }
         if (entry == Entry::Regular && st.st_uid != ::geteuid()) {
-            detail::ReportForeign(path, "its job is not queued");
+            detail::ReportForeign(path, ZT_TRANSLATE_NOOP("JobFiles", "its job is not queued"));
             return false;
         }
     }

@@ -2,6 +2,7 @@
 #include <zentcore/joblist.h>
 
 #include <zentcore/jobfiles.h>
+#include <zplatform/translate.h>
 
 #include <cstdio>
 #include <ctime>
@@ -26,13 +27,13 @@ void setSendColumn(JobRow& row, const TQueuedJob& job, const TQueuedJob* wizardJ
                    std::int64_t standardOffset) {
     const bool newJob = job.SessionId == 0;
     if (job.Busy) {
-        row.caption = "Sending";
+        row.caption = platform::Translate("JobList", "Sending");
         row.image = kImageSending;
     } else if (&job == wizardJob) {
-        row.caption = "User input";
+        row.caption = platform::Translate("JobList", "User input");
         row.image = kImageUserInput;
     } else if (job.Held) {
-        row.caption = "Held";
+        row.caption = platform::Translate("JobList", "Held");
         row.image = kImageHeld;
     } else if (job.NextAttempt > now) {
         // Both dates are UTC dates; the clock time shown is local standard time.
@@ -43,11 +44,11 @@ void setSendColumn(JobRow& row, const TQueuedJob& job, const TQueuedJob* wizardJ
             row.caption = text;
             row.image = newJob ? kImageAtTimeNew : kImageScheduled;
         } else {
-            row.caption = "Tomorrow";
+            row.caption = platform::Translate("JobList", "Tomorrow");
             row.image = newJob ? kImageTomorrowNew : kImageScheduled;
         }
     } else {
-        row.caption = "ASAP";
+        row.caption = platform::Translate("JobList", "ASAP");
         row.image = newJob ? kImageDueNew : kImageScheduled;
     }
 }
@@ -84,7 +85,8 @@ JobListContents BuildJobList(const JobQueue& queue, const TQueuedJob* wizardJob,
         row.columns = JobDescriptionColumns(job);
         list.rows.push_back(std::move(row));
     }
-    list.status = queue.empty() ? "0 pending requests" : std::to_string(queue.size()) + " pending request(s)";
+    list.status = queue.empty() ? platform::Translate("JobList", "0 pending requests")
+                                : platform::Translate("JobList", "%n pending request(s)", nullptr, int(queue.size()));
     return list;
 }
 

@@ -1,6 +1,7 @@
 #include <zentcore/jobnews.h>
 
 #include <zentcore/queuedjob.h>
+#include <zplatform/translate.h>
 
 #include <cstdio>
 #include <ctime>
@@ -37,50 +38,64 @@ JobNews NewsOf(JobNews::Kind kind, const TQueuedJob& job) {
 
 std::string NewsTitle(const JobNews& news) {
     switch (news.kind) {
-    case JobNews::Kind::Delivered: return "Job delivered";
-    case JobNews::Kind::Exported: return "Job exported";
-    case JobNews::Kind::Rescheduled: return "Job not delivered";
-    case JobNews::Kind::Held: return "Job held";
-    case JobNews::Kind::AwaitsDecision: return "New job";
+    case JobNews::Kind::Delivered: return platform::Translate("JobNews", "Job delivered");
+    case JobNews::Kind::Exported: return platform::Translate("JobNews", "Job exported");
+    case JobNews::Kind::Rescheduled: return platform::Translate("JobNews", "Job not delivered");
+    case JobNews::Kind::Held: return platform::Translate("JobNews", "Job held");
+    case JobNews::Kind::AwaitsDecision: return platform::Translate("JobNews", "New job");
     }
     return {};
 }
 
 std::string NewsText(const JobNews& news, std::int64_t utcOffset) {
-    const std::string doc = "\"" + news.document + "\"";
+    using platform::FillArgs;
+    using platform::Translate;
+    const std::string& doc = news.document;
     switch (news.kind) {
     case JobNews::Kind::Delivered:
-        return doc + " delivered to " + news.address + ", job id " + std::to_string(news.jobId);
+        return FillArgs(Translate("JobNews", "\"%1\" delivered to %2, job id %3"),
+                        {doc, news.address, std::to_string(news.jobId)});
     case JobNews::Kind::Exported:
-        return doc + " saved to " + news.file;
+        return FillArgs(Translate("JobNews", "\"%1\" saved to %2"), {doc, news.file});
     case JobNews::Kind::Rescheduled:
-        return doc + " was not delivered to " + news.address + ": " + news.reason + ". Next attempt at " +
-               clockTime(news.nextAttempt, utcOffset) + ".";
+        //: %3 is why, as "the server did not answer"; %4 a clock time.
+        return FillArgs(Translate("JobNews", "\"%1\" was not delivered to %2: %3. Next attempt at %4."),
+                        {doc, news.address, news.reason, clockTime(news.nextAttempt, utcOffset)});
     case JobNews::Kind::Held:
-        return doc + " was not delivered to " + news.address + ": " + news.reason + ". Held until you choose Send now.";
+        //: %3 is why, as "the server refused the job: ..."; "Send now" is the File menu's command.
+        return FillArgs(Translate("JobNews", "\"%1\" was not delivered to %2: %3. Held until you choose Send now."),
+                        {doc, news.address, news.reason});
     case JobNews::Kind::AwaitsDecision:
-        return doc + " waits for you to choose its printer.";
+        return FillArgs(Translate("JobNews", "\"%1\" waits for you to choose its printer."), {doc});
     }
     return {};
 }
 
+// The reasons are clauses that the news and the job list put after a colon.
 std::string FailureReason(const encdec::TCommResult& result, std::int32_t session) {
+    using platform::FillArgs;
+    using platform::Translate;
     switch (result.ErrorCode) {
     case encdec::kErrNoAnswer:
-        return result.Failure.empty() ? "the server did not answer" : "the server did not answer: " + result.Failure;
+        return result.Failure.empty()
+                   ? Translate("JobNews", "the server did not answer")
+                   : FillArgs(Translate("JobNews", "the server did not answer: %1"), {result.Failure});
     case encdec::kErrNotPrepared:
-        return "the job could not be prepared for sending";
+        return Translate("JobNews", "the job could not be prepared for sending");
     case encdec::kErrBadArguments:
-        return "the job's settings could not be sent";
+        return Translate("JobNews", "the job's settings could not be sent");
     case 0:
         if (result.ReturnValue != session)
-            return saysSomething(result.ErrorMsg) ? "the server did not take the job: " + result.ErrorMsg
-                                                  : "the server did not take the job";
-        return "the delivery was not confirmed";
-    default:
-        return "the server refused the job: " +
-               (saysSomething(result.ErrorMsg) ? result.ErrorMsg + " (" + std::to_string(result.ErrorCode) + ")"
-                                               : "error " + std::to_string(result.ErrorCode));
+            return saysSomething(result.ErrorMsg)
+                       ? FillArgs(Translate("JobNews", "the server did not take the job: %1"), {result.ErrorMsg})
+                       : Translate("JobNews", "the server did not take the job");
+        return Translate("JobNews", "the delivery was not confirmed");
+    default: {
+        const std::string code = std::to_string(result.ErrorCode);
+        return saysSomething(result.ErrorMsg)
+                   ? FillArgs(Translate("JobNews", "the server refused the job: %1 (%2)"), {result.ErrorMsg, code})
+                   : FillArgs(Translate("JobNews", "the server refused the job: error %1"), {code});
+    }
     }
 }
 

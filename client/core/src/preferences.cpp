@@ -9,9 +9,9 @@
 #include <zcodec/utilities.h>
 #include <zplatform/registry.h>
 #include <zplatform/system.h>
+#include <zplatform/translate.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -22,12 +22,19 @@ namespace {
 using platform::Hive;
 using platform::RegKey;
 
-const std::vector<std::string> kAnswers = {"Yes", "No"};
-const std::vector<std::string> kResolutions = {"72 dpi (smallest result)", "80 dpi", "90 dpi", "100 dpi",
-                                               "120 (perfect view)"};
-const std::vector<std::string> kDispositions = {"Document pages in separate HTML files, with navigation",
-                                                "Document pages inside a frame, with frame navigator",
-                                                "All document pages into one HTML file"};
+// The choice lists in English, as the header gives them; the rows hold them
+// in the user's language, and a row is read in either.
+const std::vector<std::string> kAnswers = {ZT_TRANSLATE_NOOP("Messages", "Yes"), ZT_TRANSLATE_NOOP("Messages", "No")};
+const std::vector<std::string> kResolutions = {
+    ZT_TRANSLATE_NOOP("Messages", "72 dpi (smallest result)"), ZT_TRANSLATE_NOOP("Messages", "80 dpi"),
+    ZT_TRANSLATE_NOOP("Messages", "90 dpi"), ZT_TRANSLATE_NOOP("Messages", "100 dpi"),
+    ZT_TRANSLATE_NOOP("Messages", "120 (perfect view)")};
+// The resolution of each entry of kResolutions.
+constexpr std::uint32_t kResolutionDpis[] = {72, 80, 90, 100, 120};
+const std::vector<std::string> kDispositions = {
+    ZT_TRANSLATE_NOOP("Messages", "Document pages in separate HTML files, with navigation"),
+    ZT_TRANSLATE_NOOP("Messages", "Document pages inside a frame, with frame navigator"),
+    ZT_TRANSLATE_NOOP("Messages", "All document pages into one HTML file")};
 
 // The string settings of rows 4 to 8, in row order.
 constexpr const char* kProcessorValues[] = {"PSProcessor", "PSViewParam", "PSViewParamBW", "PSEmailParam",
@@ -35,31 +42,48 @@ constexpr const char* kProcessorValues[] = {"PSProcessor", "PSViewParam", "PSVie
 
 const PreferenceRowInfo kRows[kPreferenceRowCount + 1] = {
     {"", RowEditing::ReadOnly, nullptr},
-    {"Temp. working directory", RowEditing::Browse, nullptr},
-    {"Base save directory", RowEditing::Browse, nullptr},
-    {"User save directory", RowEditing::ReadOnly, nullptr},
-    {"Postscript processor", RowEditing::Browse, nullptr},
-    {"P/S processor color params.", RowEditing::Text, nullptr},
-    {"P/S processor b/w params.", RowEditing::Text, nullptr},
-    {"P/S proc. email color params.", RowEditing::Text, nullptr},
-    {"P/S proc. email b/w params.", RowEditing::Text, nullptr},
-    {"Email attachments resolution", RowEditing::Choice, &kResolutions},
-    {"Html export resolution", RowEditing::Choice, &kResolutions},
-    {"Html export disposition", RowEditing::Choice, &kDispositions},
-    {"Client delay (milliseconds)", RowEditing::Digits, nullptr},
-    {"[Exit] enabled", RowEditing::Choice, &kAnswers},
-    {"[Email/Html Export] enabled", RowEditing::Choice, &kAnswers},
-    {"[Preview] enabled", RowEditing::Choice, &kAnswers},
-    {"[Later] enabled", RowEditing::Choice, &kAnswers},
-    {"Wants Receipt", RowEditing::Choice, &kAnswers},
-    {"[Tools] enabled", RowEditing::Choice, &kAnswers},
-    {"Allow local export", RowEditing::Choice, &kAnswers},
-    {"Archive Documents", RowEditing::Choice, &kAnswers},
-    {"Read only Printer address", RowEditing::Choice, &kAnswers},
-    {"Save last Request Address", RowEditing::Choice, &kAnswers},
-    {"List of Request Addresses", RowEditing::BrowseOnly, nullptr},
-    {"New Password", RowEditing::Password, nullptr},
+    {ZT_TRANSLATE_NOOP("Messages", "Temp. working directory"), RowEditing::Browse, nullptr},
+    {ZT_TRANSLATE_NOOP("Messages", "Base save directory"), RowEditing::Browse, nullptr},
+    {ZT_TRANSLATE_NOOP("Messages", "User save directory"), RowEditing::ReadOnly, nullptr},
+    {ZT_TRANSLATE_NOOP("Messages", "Postscript processor"), RowEditing::Browse, nullptr},
+    {ZT_TRANSLATE_NOOP("Messages", "P/S processor color params."), RowEditing::Text, nullptr},
+    {ZT_TRANSLATE_NOOP("Messages", "P/S processor b/w params."), RowEditing::Text, nullptr},
+    {ZT_TRANSLATE_NOOP("Messages", "P/S proc. email color params."), RowEditing::Text, nullptr},
+    {ZT_TRANSLATE_NOOP("Messages", "P/S proc. email b/w params."), RowEditing::Text, nullptr},
+    {ZT_TRANSLATE_NOOP("Messages", "Email attachments resolution"), RowEditing::Choice, &kResolutions},
+    {ZT_TRANSLATE_NOOP("Messages", "Html export resolution"), RowEditing::Choice, &kResolutions},
+    {ZT_TRANSLATE_NOOP("Messages", "Html export disposition"), RowEditing::Choice, &kDispositions},
+    {ZT_TRANSLATE_NOOP("Messages", "Client delay (milliseconds)"), RowEditing::Digits, nullptr},
+    {ZT_TRANSLATE_NOOP("Messages", "[Exit] enabled"), RowEditing::Choice, &kAnswers},
+    {ZT_TRANSLATE_NOOP("Messages", "[Email/Html Export] enabled"), RowEditing::Choice, &kAnswers},
+    {ZT_TRANSLATE_NOOP("Messages", "[Preview] enabled"), RowEditing::Choice, &kAnswers},
+    {ZT_TRANSLATE_NOOP("Messages", "[Later] enabled"), RowEditing::Choice, &kAnswers},
+    {ZT_TRANSLATE_NOOP("Messages", "Wants Receipt"), RowEditing::Choice, &kAnswers},
+    {ZT_TRANSLATE_NOOP("Messages", "[Tools] enabled"), RowEditing::Choice, &kAnswers},
+    {ZT_TRANSLATE_NOOP("Messages", "Allow local export"), RowEditing::Choice, &kAnswers},
+    {ZT_TRANSLATE_NOOP("Messages", "Archive Documents"), RowEditing::Choice, &kAnswers},
+    {ZT_TRANSLATE_NOOP("Messages", "Read only Printer address"), RowEditing::Choice, &kAnswers},
+    {ZT_TRANSLATE_NOOP("Messages", "Save last Request Address"), RowEditing::Choice, &kAnswers},
+    {ZT_TRANSLATE_NOOP("Messages", "List of Request Addresses"), RowEditing::BrowseOnly, nullptr},
+    {ZT_TRANSLATE_NOOP("Messages", "New Password"), RowEditing::Password, nullptr},
 };
+
+// What a row must be, and the whole sentence that says so of a row (%1 its
+// caption, %2 what it holds).
+struct Expectation {
+    const char* expected;
+    const char* sentence;
+};
+constexpr Expectation kFullPath = {
+    "a directory's full path, beginning with /",
+    ZT_TRANSLATE_NOOP("Preferences",
+                      "\"%1\" must be a directory's full path, beginning with /, not \"%2\". Nothing was saved.")};
+constexpr Expectation kDelay = {
+    "a number from 0 to 9999",
+    ZT_TRANSLATE_NOOP("Preferences", "\"%1\" must be a number from 0 to 9999, not \"%2\". Nothing was saved.")};
+constexpr Expectation kListEntry = {
+    "one of the entries of its list",
+    ZT_TRANSLATE_NOOP("Preferences", "\"%1\" must be one of the entries of its list, not \"%2\". Nothing was saved.")};
 
 // The Yes/No rows and the setting each stands for.
 constexpr std::pair<int, const char*> kSwitchRows[] = {
@@ -69,20 +93,28 @@ constexpr std::pair<int, const char*> kSwitchRows[] = {
     {kRowSaveAddr, "SaveRqAddr"},
 };
 
-std::string answer(bool on) { return on ? kAnswers[0] : kAnswers[1]; }
-bool isYes(const std::string& row) { return row == kAnswers[0]; }
+// A choice as a row shows it.
+std::string shown(const std::string& choice) { return platform::Translate("Messages", choice.c_str()); }
 
-// The number a resolution entry starts with; 0 when it starts with none.
-std::uint32_t leadingNumber(std::string_view text) {
-    const std::string trimmed = encdec::Trim(text);
-    std::uint32_t n = 0;
-    std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), n);
-    return n;
+// The entry of choices that a row holds, in the user's language or in English.
+std::optional<std::size_t> choiceOf(const std::vector<std::string>& choices, const std::string& row) {
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (row == choices[i] || row == shown(choices[i])) return i;
+    return std::nullopt;
+}
+
+std::string answer(bool on) { return shown(on ? kAnswers[0] : kAnswers[1]); }
+bool isYes(const std::string& row) { return choiceOf(kAnswers, row) == std::size_t(0); }
+
+// The resolution a row names; 0 when it names none.
+std::uint32_t dpiOf(const std::string& row) {
+    const auto entry = choiceOf(kResolutions, row);
+    return entry ? kResolutionDpis[*entry] : 0;
 }
 
 std::optional<std::string> resolutionEntry(std::uint32_t dpi) {
-    for (const std::string& entry : kResolutions)
-        if (leadingNumber(entry) == dpi) return entry;
+    for (std::size_t i = 0; i < kResolutions.size(); ++i)
+        if (kResolutionDpis[i] == dpi) return shown(kResolutions[i]);
     return std::nullopt;
 }
 
@@ -135,11 +167,12 @@ std::vector<platform::RegValue> machineValues(const PreferenceRows& rows, const 
     std::vector<platform::RegValue> values = {text("FirstTempDir", s.FirstTempDir),
                                               text("ClientSaveDir", s.ClientSaveDir)};
     for (int i = 0; i < 5; ++i) values.push_back(text(kProcessorValues[i], rows[kRowProcessor + i]));
-    const auto found = std::find(kDispositions.begin(), kDispositions.end(), rows[kRowHtmlDisposition]);
     values.push_back(text("ClientDelay", std::to_string(s.ClientDelay)));
-    values.push_back(dword("PSEmailDpi", leadingNumber(rows[kRowEmailDpi])));
-    values.push_back(dword("PSHtmlDpi", leadingNumber(rows[kRowHtmlDpi])));
-    values.push_back(dword("HtmlDisposition", std::uint32_t(found - kDispositions.begin())));
+    values.push_back(dword("PSEmailDpi", dpiOf(rows[kRowEmailDpi])));
+    values.push_back(dword("PSHtmlDpi", dpiOf(rows[kRowHtmlDpi])));
+    values.push_back(
+        dword("HtmlDisposition",
+              std::uint32_t(choiceOf(kDispositions, rows[kRowHtmlDisposition]).value_or(kDispositions.size()))));
     const std::pair<const char*, bool> flags[] = {
         {"Preview_En", s.Preview_En},       {"Later_En", s.Later_En},      {"Email_En", s.Email_En},
         {"Exit_En", switches.exitEnabled},  {"Tools_En", switches.toolsEnabled},
@@ -176,7 +209,8 @@ void FillPreferenceRows(const ClientSettings& s, const MenuSwitches& switches, P
     const auto disposition = key && key->valueExists("HtmlDisposition")
                                  ? key->readDword("HtmlDisposition")
                                  : std::uint32_t(StoredHtmlDisposition());
-    if (disposition && *disposition < kDispositions.size()) rows[kRowHtmlDisposition] = kDispositions[*disposition];
+    if (disposition && *disposition < kDispositions.size())
+        rows[kRowHtmlDisposition] = shown(kDispositions[*disposition]);
     rows[kRowExit] = answer(switches.exitEnabled);
     rows[kRowEmail] = answer(s.Email_En);
     rows[kRowPreview] = answer(s.Preview_En);
@@ -197,10 +231,10 @@ void ProposeDefaultPreferences(const std::string& appDir, PreferenceRows& rows) 
     rows[kRowWorkDir] = defaults.text("FirstTempDir");
     if (encdec::Trim(rows[kRowProcessor]).empty()) rows[kRowProcessor] = defaults.text("PSProcessor");
     for (int i = 1; i < 5; ++i) rows[kRowProcessor + i] = defaults.text(kProcessorValues[i]);
-    rows[kRowEmailDpi] = resolutionEntry(defaults.number("PSEmailDpi")).value_or(kResolutions.back());
-    rows[kRowHtmlDpi] = resolutionEntry(defaults.number("PSHtmlDpi")).value_or(kResolutions.front());
+    rows[kRowEmailDpi] = resolutionEntry(defaults.number("PSEmailDpi")).value_or(shown(kResolutions.back()));
+    rows[kRowHtmlDpi] = resolutionEntry(defaults.number("PSHtmlDpi")).value_or(shown(kResolutions.front()));
     const std::uint32_t disposition = defaults.number("HtmlDisposition");
-    rows[kRowHtmlDisposition] = kDispositions[disposition < kDispositions.size() ? disposition : 0];
+    rows[kRowHtmlDisposition] = shown(kDispositions[disposition < kDispositions.size() ? disposition : 0]);
     rows[kRowClientDelay] = defaults.text("ClientDelay");
     for (const auto& [row, name] : kSwitchRows) rows[row] = answer(defaults.number(name) != 0);
 }
@@ -210,17 +244,20 @@ std::optional<RowProblem> CheckPreferenceRows(const PreferenceRows& rows) {
         const std::string& value = rows[row];
         const std::vector<std::string>* choices = kRows[row].choices;
         if ((row == kRowWorkDir || row == kRowBaseSaveDir) && (value.empty() || value.front() != '/'))
-            return RowProblem{row, "a directory's full path, beginning with /"};
-        if (row == kRowClientDelay && !delayOf(value)) return RowProblem{row, "a number from 0 to 9999"};
-        if (choices && std::find(choices->begin(), choices->end(), value) == choices->end())
-            return RowProblem{row, "one of the entries of its list"};
+            return RowProblem{row, kFullPath.expected};
+        if (row == kRowClientDelay && !delayOf(value)) return RowProblem{row, kDelay.expected};
+        if (choices && !choiceOf(*choices, value)) return RowProblem{row, kListEntry.expected};
     }
     return std::nullopt;
 }
 
 std::string RowProblemText(const RowProblem& problem, const PreferenceRows& rows) {
-    return std::string("\"") + kRows[problem.row].caption + "\" must be " + problem.expected + ", not \"" +
-           rows[problem.row] + "\". Nothing was saved.";
+    const std::string caption = platform::Translate("Messages", kRows[problem.row].caption);
+    for (const Expectation* e : {&kFullPath, &kDelay, &kListEntry})
+        if (problem.expected == e->expected)
+            return platform::FillArgs(platform::Translate("Preferences", e->sentence), {caption, rows[problem.row]});
+    return platform::FillArgs(platform::Translate("Preferences", "\"%1\" must be %2, not \"%3\". Nothing was saved."),
+                              {caption, problem.expected, rows[problem.row]});
 }
 
 LoginResult CheckAdministratorLogin(std::string_view typed) {

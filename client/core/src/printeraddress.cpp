@@ -4,13 +4,11 @@
 #include <zentcore/settings.h>
 #include <zcodec/utilities.h>
 #include <zplatform/prompter.h>
+#include <zplatform/translate.h>
 
 #include <algorithm>
 
 namespace zentcore {
-
-const std::string_view kAddressSyntaxMessage =
-    "Incorrect printer address syntax.\nExample: laser@printserver.example.com";
 
 std::optional<PrinterAddress> SplitPrinterAddress(std::string_view address, bool allowMissingPrinter) {
     // 1-based position of the first '@' (0: none), as the rule is stated.
@@ -29,7 +27,7 @@ std::optional<PrinterAddress> SplitPrinterAddress(std::string_view address, bool
 
 std::optional<PrinterAddress> SplitPrinterAddressOrWarn(std::string_view address, bool allowMissingPrinter) {
     auto result = SplitPrinterAddress(address, allowMissingPrinter);
-    if (!result) platform::prompter().warn(kApplicationTitle, kAddressSyntaxMessage);
+    if (!result) platform::prompter().warn(kApplicationTitle, platform::Translate("Messages", kAddressSyntaxMessage));
     return result;
 }
 

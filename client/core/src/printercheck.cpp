@@ -3,6 +3,7 @@
 #include <zentcore/application.h>
 #include <zentcore/jobfiles.h>
 #include <zplatform/prompter.h>
+#include <zplatform/translate.h>
 
 #include <exception>
 
@@ -20,15 +21,17 @@ bool refuse(std::string_view text) {
 }  // namespace
 
 bool CheckPrinterData(const JobTraits& job, const encdec::TPrinterData& printer) {
-    if (!printer.Available) return refuse("Printer is not available!");
+    if (!printer.Available) return refuse(platform::Translate("PrinterCheck", "Printer is not available!"));
     // Widened: pages x copies of two 32-bit numbers must not wrap past the limit.
     if (printer.MaxPages != 0 && std::int64_t(job.pages) * job.copies > printer.MaxPages)
-        return refuse("Requested job pages exceed printer's maximum.");
+        return refuse(platform::Translate("PrinterCheck", "Requested job pages exceed printer's maximum."));
     if (printer.PrPage != job.papersize)
-        return refuse("Requested paper size (" + PaperSizeName(job.papersize) + ") does not match printer's (" +
-                      PaperSizeName(printer.PrPage) + ")!");
+        return refuse(platform::FillArgs(
+            platform::Translate("PrinterCheck", "Requested paper size (%1) does not match printer's (%2)!"),
+            {PaperSizeName(job.papersize), PaperSizeName(printer.PrPage)}));
     if (job.color != 0 && !printer.Color &&
-        !platform::prompter().ask(kApplicationTitle, "Printer does not support colour! Continue?"))
+        !platform::prompter().ask(kApplicationTitle,
+                                  platform::Translate("PrinterCheck", "Printer does not support colour! Continue?")))
         return false;
     return true;
 }
@@ -49,23 +52,26 @@ PrinterDescription AskPrinterDescription(const PrinterAddress& address, platform
 }
 
 std::string NoDescriptionCause(const PrinterDescription& description, const PrinterAddress& address) {
-    return NoAnswerCause(description.answer, address.server + " sent no description of printer " + address.printer);
+    return NoAnswerCause(description.answer,
+                         platform::FillArgs(platform::Translate("PrinterCheck", "%1 sent no description of printer %2"),
+                                            {address.server, address.printer}));
 }
 
 PrinterCheck CheckPrinter(const JobTraits& job, const PrinterAddress& address, platform::WindowHandle owner) {
     PrinterCheck check;
     PrinterDescription d = AskPrinterDescription(address, owner);
     if (d.unreadable) {
-        refuse(kUnreadableDescriptionMessage);
+        refuse(platform::Translate("Messages", kUnreadableDescriptionMessage));
         return check;
     }
     // Without a description there is no printer to check against: the job
     // must not go out on defaults.
     if (d.empty) {
         if (d.answer.result.ErrorCode == kErrClientTooOld)
-            refuse("Server - Client version number mismatch!\r\nPlease get newer version.");
+            refuse(platform::Translate("PrinterCheck",
+                                       "Server - Client version number mismatch!\r\nPlease get newer version."));
         else
-            refuse(std::string(kPrinterNoAnswerMessage) + "\n" + NoDescriptionCause(d, address));
+            refuse(platform::Translate("Messages", kPrinterNoAnswerMessage) + "\n" + NoDescriptionCause(d, address));
         return check;
     }
     check.printer = std::move(d.printer);

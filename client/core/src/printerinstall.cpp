@@ -5,6 +5,7 @@
 #include <zplatform/prompter.h>
 #include <zplatform/system.h>
 #include <zplatform/text.h>
+#include <zplatform/translate.h>
 
 #include <cerrno>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace zentcore {
 
 namespace {
 
-constexpr const char* kAdminOnly = "Only the Administrator can run this option!";
+constexpr const char* kAdminOnly = ZT_TRANSLATE_NOOP("PrinterInstall", "Only the Administrator can run this option!");
 
 std::string trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -90,7 +91,7 @@ void PrinterInstallation::InstallVirtualPrinter() {
             return;
         }
         if (!driverPresent()) {
-            warn("Zentrope driver not in system!");
+            warn(platform::Translate("PrinterInstall", "Zentrope driver not in system!"));
             return;
         }
     }
@@ -147,7 +148,7 @@ bool PrinterInstallation::portMonitorProgram(std::string& program) const {
 
 void PrinterInstallation::AddPortMonActionExecute() {
     if (!context_.IsAdmin) {
-        warn(kAdminOnly);
+        warn(platform::Translate("PrinterInstall", kAdminOnly));
         return;
     }
     std::string program;
@@ -161,7 +162,7 @@ void PrinterInstallation::AddPortMonActionExecute() {
 
 void PrinterInstallation::DelPortMonActionExecute() {
     if (!context_.IsAdmin) {
-        warn(kAdminOnly);
+        warn(platform::Translate("PrinterInstall", kAdminOnly));
         return;
     }
     // Every printer leaves the port first; one that cannot be changed stays

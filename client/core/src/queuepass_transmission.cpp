@@ -6,6 +6,7 @@
 #include <zentcore/jobnews.h>
 #include <zentcore/queuepass.h>
 #include <zentcore/transmission.h>
+#include <zplatform/translate.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -54,7 +55,7 @@ void QueuePass::startTransmission(TQueuedJob& job, std::int64_t now) {
     if (!started) {
         job.NextAttempt = now + kStartFailureDelaySeconds;
         job.Busy = false;
-        job.WaitReason = "its transmission could not be started";
+        job.WaitReason = platform::Translate("JobNews", "its transmission could not be started");
     }
 }
 

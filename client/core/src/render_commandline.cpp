@@ -6,6 +6,7 @@
 #include <zplatform/owneddir.h>
 #include <zplatform/prompter.h>
 #include <zplatform/system.h>
+#include <zplatform/translate.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -124,7 +125,8 @@ int PagesReady(std::string_view prefix, std::string_view extension, int pages, b
 }
 
 std::string PagesReadyText(int ready, int pages) {
-    return "Page " + std::to_string(ready) + " of " + std::to_string(pages);
+    return platform::FillArgs(platform::Translate("Render", "Page %1 of %2"),
+                              {std::to_string(ready), std::to_string(pages)});
 }
 
 namespace {
@@ -171,7 +173,7 @@ std::optional<std::string> UserTempDirectory() {
 std::optional<std::string> PreparePagePrefix(std::string_view baseName) {
     const auto dir = UserTempDirectory();
     if (!dir) {
-        platform::prompter().warn(kApplicationTitle, kTempPathFailedMessage);
+        platform::prompter().warn(kApplicationTitle, platform::Translate("Messages", kTempPathFailedMessage));
         return std::nullopt;
     }
     return *dir + "/" + std::string(baseName) + "_";

@@ -3,6 +3,7 @@
 
 #include <zentcore/settings.h>
 #include <zplatform/registry.h>
+#include <zplatform/translate.h>
 
 namespace zentcore {
 
@@ -77,15 +78,20 @@ platform::ChildLimits ProcessorLimits::child() const {
 }
 
 std::string ProcessorLimits::outOfMemoryText() const {
-    return "The PostScript processor needed more than the " + std::to_string(memoryMiB) +
-           " MiB of memory one rendering may use (PSMemoryLimit) and was stopped: only the pages it finished are "
-           "there.";
+    return platform::FillArgs(platform::Translate("Render",
+                                                  "The PostScript processor needed more than the %1 MiB of "
+                                                  "memory one rendering may use (PSMemoryLimit) and was "
+                                                  "stopped: only the pages it finished are there."),
+                              {std::to_string(memoryMiB)});
 }
 
 std::string ProcessorLimits::outOfTimeText() const {
-    return "The PostScript processor worked for more than the " + std::to_string(seconds) +
-           " seconds of processor time one rendering may use (PSTimeLimit) and was stopped: only the pages it "
-           "finished are there.";
+    return platform::FillArgs(platform::Translate("Render",
+                                                  "The PostScript processor worked for more than the %1 "
+                                                  "seconds of processor time one rendering may use "
+                                                  "(PSTimeLimit) and was stopped: only the pages it finished "
+                                                  "are there."),
+                              {std::to_string(seconds)});
 }
 
 std::string ReplaceRenderPlaceholders(std::string_view options, std::string_view device, int dpi) {

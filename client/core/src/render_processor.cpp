@@ -8,6 +8,7 @@
 #include <zplatform/registry.h>
 #include <zplatform/system.h>
 #include <zplatform/text.h>
+#include <zplatform/translate.h>
 
 #include <unistd.h>
 
@@ -30,11 +31,12 @@ bool machineHiveUnreadable() {
 void storeProcessor(const std::string& path, bool mayWriteMachine) {
     auto& p = platform::prompter();
     if (!mayWriteMachine) {
-        p.warn(kApplicationTitle, kAdminToSaveMessage);
+        p.warn(kApplicationTitle, platform::Translate("Messages", kAdminToSaveMessage));
         return;
     }
     auto key = RegKey::openOrCreate(Hive::LocalMachine, kClientKey);
-    if (!key || !key->writeString("PSProcessor", path)) p.warn(kApplicationTitle, kRegistrySaveFailedMessage);
+    if (!key || !key->writeString("PSProcessor", path))
+        p.warn(kApplicationTitle, platform::Translate("Messages", kRegistrySaveFailedMessage));
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ std::optional<std::string> ResolveProcessorPath(const ProcessorLocator& locate, 
     if (const auto key = RegKey::openReadOnly(Hive::LocalMachine, kClientKey)) {
         stored = encdec::Trim(key->readString("PSProcessor"));
     } else if (machineHiveUnreadable()) {
-        platform::prompter().error(kApplicationTitle, kRegistryFailedMessage);
+        platform::prompter().error(kApplicationTitle, platform::Translate("Messages", kRegistryFailedMessage));
         return std::nullopt;
     }
     if (!stored.empty() && platform::fileExists(stored)) return stored;

@@ -4,9 +4,10 @@
 #include <zcodec/utilities.h>
 #include <zentcore/application.h>
 #include <zentcore/render.h>
-#include <zplatform/prompter.h>
 #include <zplatform/fd.h>
+#include <zplatform/prompter.h>
 #include <zplatform/system.h>
+#include <zplatform/translate.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -85,7 +86,7 @@ RenderCompletion HandleRenderCompletion(const platform::Message& message) {
         return RenderCompletion::NotStarted;
     }
     if (message.lParam != 0) {
-        platform::prompter().warn(kApplicationTitle, kWaitFailedMessage);
+        platform::prompter().warn(kApplicationTitle, platform::Translate("Messages", kWaitFailedMessage));
         return RenderCompletion::WaitFailed;
     }
     if (message.wParam == kRenderOutOfMemory) {

@@ -1,6 +1,7 @@
 #include <zentcore/serverrequest.h>
 
 #include <zplatform/text.h>
+#include <zplatform/translate.h>
 
 namespace zentcore {
 
@@ -27,13 +28,17 @@ bool localError(std::int32_t code) {
 std::string NoAnswerCause(const ServerAnswer& answer, std::string_view otherwise) {
     const encdec::TCommResult& r = answer.result;
     if (!answer.thread || localError(r.ErrorCode))
-        return r.Failure.empty() ? "no answer from " + answer.server : r.Failure;
+        return r.Failure.empty()
+                   ? platform::FillArgs(platform::Translate("ServerRequest", "no answer from %1"), {answer.server})
+                   : r.Failure;
     const std::string peer = answer.thread->Host + ":" + std::to_string(answer.thread->Port);
     if (r.ErrorCode == 0) return std::string(otherwise);
-    const std::string code = "error " + std::to_string(r.ErrorCode);
+    const std::string code = std::to_string(r.ErrorCode);
     // The server's words, as they came, but nothing that acts on a terminal.
     const std::string text = platform::visibleText(r.ErrorMsg);
-    return peer + " answered: " + (text.empty() ? code : text + " (" + code + ")");
+    if (text.empty())
+        return platform::FillArgs(platform::Translate("ServerRequest", "%1 answered: error %2"), {peer, code});
+    return platform::FillArgs(platform::Translate("ServerRequest", "%1 answered: %2 (error %3)"), {peer, text, code});
 }
 
 ServerAnswer AskServer(const std::string& command, const std::string& data, const std::string& server,

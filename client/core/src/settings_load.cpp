@@ -8,6 +8,7 @@
 #include <zplatform/fd.h>
 #include <zplatform/registry.h>
 #include <zplatform/system.h>
+#include <zplatform/translate.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,7 +31,11 @@ std::string currentUserName() {
     if (name.empty()) {
         // A failed lookup is reported; either way the user gets the shared
         // "Default" save directory rather than the base directory itself.
-        if (errno != 0) encdec::GetErrorMessage(0, "Could not get user name.", -1);
+        if (const int error = errno; error != 0) {
+            const std::string caption = platform::Translate("Settings", "Could not get user name.");
+            errno = error;   // the report tells the reason from it
+            encdec::GetErrorMessage(0, caption, -1);
+        }
         name = "Default";
     }
     return name;
@@ -132,14 +137,18 @@ std::vector<std::string> ResolveUserDirectories(ClientSettings& s) {
     // side names them; "Default" stands in only for the save directory.
     const std::string login = platform::userName();
     s.JobDir.clear();
+    using platform::FillArgs;
+    using platform::Translate;
     if (login.empty()) {
-        note("your login name is unknown: print jobs cannot reach you");
+        note(Translate("Settings", "your login name is unknown: print jobs cannot reach you"));
     } else if (auto dir = encdec::OwnJobDirectory(s.FirstTempDir, login, why)) {
         s.JobDir = *dir;
     } else {
-        note(errno == ENOENT ? "your job directory in " + s.FirstTempDir +
-                                   " is made when you first print to Zentrope (" + why + ")"
-                             : "print jobs cannot reach you: " + why);
+        note(errno == ENOENT ? FillArgs(Translate("Settings",
+                                                  "your job directory in %1 is made when you first print "
+                                                  "to Zentrope (%2)"),
+                                        {s.FirstTempDir, why})
+                             : FillArgs(Translate("Settings", "print jobs cannot reach you: %1"), {why}));
     }
     // A private setup makes its own base; a shared one is the system's.
     MakeBaseDirectory(s.ClientSaveDir);
@@ -149,10 +158,11 @@ std::vector<std::string> ResolveUserDirectories(ClientSettings& s) {
     } else {
         // The archive holds the user's documents: with no directory of the
         // user's own, nothing is copied anywhere.
-        note(errno == ENOENT ? "your save directory in " + s.ClientSaveDir +
-                                   " is made when you first print to Zentrope; until then nothing is archived (" +
-                                   why + ")"
-                             : "nothing is archived: " + why);
+        note(errno == ENOENT ? FillArgs(Translate("Settings",
+                                                  "your save directory in %1 is made when you first "
+                                                  "print to Zentrope; until then nothing is archived (%2)"),
+                                        {s.ClientSaveDir, why})
+                             : FillArgs(Translate("Settings", "nothing is archived: %1"), {why}));
     }
     return notes;
 }

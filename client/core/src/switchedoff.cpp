@@ -2,6 +2,7 @@
 #include <zentcore/switchedoff.h>
 
 #include <zplatform/registry.h>
+#include <zplatform/translate.h>
 
 namespace zentcore {
 
@@ -18,7 +19,9 @@ std::string listed(const std::vector<SwitchedOff>& off, std::string SwitchedOff:
 }  // namespace
 
 std::string SwitchedOffHint(std::string_view value) {
-    return "Switched off by an administrator (setting " + std::string(value) + " in " + settingsFile() + ").";
+    return platform::FillArgs(
+        platform::Translate("SwitchedOff", "Switched off by an administrator (setting %1 in %2)."),
+        {value, settingsFile()});
 }
 
 std::string HintUnlessSwitchedOff(std::string_view hint, std::string_view value, bool on) {
@@ -28,8 +31,11 @@ std::string HintUnlessSwitchedOff(std::string_view hint, std::string_view value,
 
 std::string SwitchedOffLine(const std::vector<SwitchedOff>& off) {
     if (off.empty()) return {};
-    return "Switched off by an administrator: " + listed(off, &SwitchedOff::feature) + " (setting" +
-           (off.size() > 1 ? "s " : " ") + listed(off, &SwitchedOff::value) + " in " + settingsFile() + ").";
+    const std::string text =
+        off.size() > 1 ? platform::Translate("SwitchedOff", "Switched off by an administrator: %1 (settings %2 in %3).")
+                       : platform::Translate("SwitchedOff", "Switched off by an administrator: %1 (setting %2 in %3).");
+    return platform::FillArgs(text,
+                              {listed(off, &SwitchedOff::feature), listed(off, &SwitchedOff::value), settingsFile()});
 }
 
 }  // namespace zentcore

@@ -1,15 +1,18 @@
 #include <zentcore/uploadprogress.h>
 
+#include <zplatform/translate.h>
+
 #include <cstdio>
 
 namespace zentcore {
 
 namespace {
 
-std::string megabytes(double bytes, const char* unit) {
+// Megabytes with one decimal below 10, whole ones above.
+std::string megabytes(double bytes) {
     char text[32];
     const double mb = bytes / 1e6;
-    std::snprintf(text, sizeof text, mb < 10 ? "%.1f %s" : "%.0f %s", mb, unit);
+    std::snprintf(text, sizeof text, mb < 10 ? "%.1f" : "%.0f", mb);
     return text;
 }
 
@@ -31,11 +34,12 @@ void UploadMeter::sample(const std::string& upload, std::int64_t sent, std::int6
 
 std::string UploadProgressText(const std::string& document, std::int64_t sent, std::int64_t total,
                                double bytesPerSecond) {
-    const int percent = total > 0 ? int(sent * 100 / total) : 0;
-    std::string text = "Sending \"" + document + "\": " + std::to_string(percent) + " % of " +
-                       megabytes(double(total), "MB");
-    if (bytesPerSecond > 0) text += ", " + megabytes(bytesPerSecond, "MB/s");
-    return text;
+    const std::string percent = std::to_string(total > 0 ? int(sent * 100 / total) : 0);
+    if (bytesPerSecond <= 0)
+        return platform::FillArgs(platform::Translate("UploadProgress", "Sending \"%1\": %2 % of %3 MB"),
+                                  {document, percent, megabytes(double(total))});
+    return platform::FillArgs(platform::Translate("UploadProgress", "Sending \"%1\": %2 % of %3 MB, %4 MB/s"),
+                              {document, percent, megabytes(double(total)), megabytes(bytesPerSecond)});
 }
 
 }  // namespace zentcore

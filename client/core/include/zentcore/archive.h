@@ -15,7 +15,9 @@ namespace zentcore {
 using ArchiveRecords = std::vector<std::unique_ptr<TQueuedJob>>;
 
 inline constexpr int kArchiveColumns = 12;
-// "Filename", "Document", "Submited", ... "Confirmed".
+// "Filename", "Document", "Submited", ... "Confirmed": English, as zentctl
+// takes them for sorting; marked for the context "Messages", a window shows
+// them translated.
 const char* ArchiveColumnCaption(int column);
 inline constexpr int kArchiveDefaultSortColumn = 2;
 

@@ -2,6 +2,8 @@
 // the folder the pages are saved to when no mail program can take them.
 #pragma once
 
+#include <zplatform/translate.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -11,8 +13,7 @@
 namespace zentcore {
 
 inline constexpr std::string_view kNoImagesToMailMessage =
-    "The PostScript processor produced no page images, so there is nothing to mail.";
-
+    ZT_TRANSLATE_NOOP("Messages", "The PostScript processor produced no page images, so there is nothing to mail.");
 
 // The note under which the pages go: two line feeds, a rule, the credit.
 std::string EmailNoteText();

@@ -1,6 +1,8 @@
 // Exporting a rendered job as HTML pages that show its page images.
 #pragma once
 
+#include <zplatform/translate.h>
+
 #include <optional>
 #include <functional>
 #include <string>
@@ -9,10 +11,12 @@
 
 namespace zentcore {
 
-inline constexpr std::string_view kNoHtmlFileMessage = "You need specify a filename first!";
-inline constexpr std::string_view kHtmlWriteFailedMessage = "Failed to open HTML file for write!";
+inline constexpr std::string_view kNoHtmlFileMessage =
+    ZT_TRANSLATE_NOOP("Messages", "You need specify a filename first!");
+inline constexpr std::string_view kHtmlWriteFailedMessage =
+    ZT_TRANSLATE_NOOP("Messages", "Failed to open HTML file for write!");
 inline constexpr std::string_view kNoImagesToExportMessage =
-    "The PostScript processor produced no page images, so there is nothing to export.";
+    ZT_TRANSLATE_NOOP("Messages", "The PostScript processor produced no page images, so there is nothing to export.");
 
 // The parts of a chosen target file: directory with its trailing '/' (empty
 // when none), base name and extension ("htm" when none). A base of two or

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <zplatform/messaging.h>
+#include <zplatform/translate.h>
 
 #include <cstdint>
 #include <string>
@@ -28,8 +29,10 @@ struct JobStatus {
     std::string cause;   // NoAnswer: why, for the line under kJobStatusNoAnswer
 };
 
-inline constexpr std::string_view kJobStatusResultError = "Result error. Maybe Job Id does not exist.";
-inline constexpr std::string_view kJobStatusNoAnswer = "Printer does not exist or server does not respond!";
+inline constexpr std::string_view kJobStatusResultError =
+    ZT_TRANSLATE_NOOP("Messages", "Result error. Maybe Job Id does not exist.");
+inline constexpr std::string_view kJobStatusNoAnswer =
+    ZT_TRANSLATE_NOOP("Messages", "Printer does not exist or server does not respond!");
 
 // Asks the server (request address parts already split) for the job's status.
 // Waits inside Communicate, so the owner's window keeps running meanwhile.

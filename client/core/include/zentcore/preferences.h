@@ -34,7 +34,7 @@ enum class RowEditing {
 };
 
 struct PreferenceRowInfo {
-    const char* caption;
+    const char* caption;   // English, marked for the context "Messages": translated where shown
     RowEditing editing;
     const std::vector<std::string>* choices;   // for Choice rows
 };
@@ -42,6 +42,9 @@ struct PreferenceRowInfo {
 // Caption, editing rule and choice list of a row (1 to 24).
 const PreferenceRowInfo& PreferenceRowOf(int row);
 
+// The choice lists, in English and marked for the context "Messages" like the
+// captions: translated where shown. The rows below hold a choice in the
+// user's language, and a row is read in either language.
 const std::vector<std::string>& PreferenceAnswers();        // "Yes", "No"
 const std::vector<std::string>& PreferenceResolutions();    // "72 dpi (smallest result)" ... "120 (perfect view)"
 const std::vector<std::string>& PreferenceDispositions();   // the three HTML layouts, by HtmlDisposition
@@ -73,8 +76,8 @@ struct RowProblem {
 // The first row Save could not store: a directory that is not a full path, a
 // delay that is not 0 to 9999, a choice row not holding one of its choices.
 std::optional<RowProblem> CheckPreferenceRows(const PreferenceRows& rows);
-// What the editor says of it: the row's caption, what it must be, what it
-// holds, and that nothing was saved.
+// What the editor says of it, in the user's language: the row's caption,
+// what it must be, what it holds, and that nothing was saved.
 std::string RowProblemText(const RowProblem& problem, const PreferenceRows& rows);
 
 // Row 3 as it follows a changed base save directory.

@@ -2,6 +2,8 @@
 // list of recently used ones.
 #pragma once
 
+#include <zplatform/translate.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,10 +12,10 @@
 namespace zentcore {
 
 // The pseudo-address that stands for an export into a file.
-inline constexpr std::string_view kLocalExportEntry = "[Local Export]";
+inline constexpr std::string_view kLocalExportEntry = ZT_TRANSLATE_NOOP("Messages", "[Local Export]");
 
 // The form of an address, as an empty address box shows it.
-inline constexpr std::string_view kAddressForm = "printer@server[:port]";
+inline constexpr std::string_view kAddressForm = ZT_TRANSLATE_NOOP("Messages", "printer@server[:port]");
 
 struct PrinterAddress {
     std::string printer;   // empty only when a missing printer was allowed
@@ -29,7 +31,8 @@ std::optional<PrinterAddress> SplitPrinterAddress(std::string_view address, bool
 std::optional<PrinterAddress> SplitPrinterAddressOrWarn(std::string_view address, bool allowMissingPrinter);
 
 // The warning shown for an address that cannot be split.
-extern const std::string_view kAddressSyntaxMessage;
+inline constexpr std::string_view kAddressSyntaxMessage =
+    ZT_TRANSLATE_NOOP("Messages", "Incorrect printer address syntax.\nExample: laser@printserver.example.com");
 
 // The list after using address: moved or inserted at the front, at most ten
 // entries (the oldest dropped). Exact comparison.

@@ -12,6 +12,7 @@
 #include <zentcore/printeraddress.h>
 #include <zentcore/serverrequest.h>
 #include <zplatform/messaging.h>
+#include <zplatform/translate.h>
 
 namespace zentcore {
 
@@ -44,9 +45,11 @@ std::string NoDescriptionCause(const PrinterDescription& description, const Prin
 
 // The first line of the check's message when the server gave no description;
 // the second says why (NoDescriptionCause).
-inline constexpr std::string_view kPrinterNoAnswerMessage = "Printer does not exist or does not respond!";
+inline constexpr std::string_view kPrinterNoAnswerMessage =
+    ZT_TRANSLATE_NOOP("Messages", "Printer does not exist or does not respond!");
 // The check's message for a description that cannot be read.
-inline constexpr std::string_view kUnreadableDescriptionMessage = "Could not parse printer data!";
+inline constexpr std::string_view kUnreadableDescriptionMessage =
+    ZT_TRANSLATE_NOOP("Messages", "Could not parse printer data!");
 
 // Asks the server for the printer (ASKPRN) and checks the job against it.
 // Every failure shows exactly one warning (application title); the colour

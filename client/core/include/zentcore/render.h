@@ -4,6 +4,7 @@
 #pragma once
 
 #include <zplatform/childprocess.h>
+#include <zplatform/translate.h>
 
 #include <cstdint>
 #include <functional>
@@ -13,12 +14,13 @@
 
 namespace zentcore {
 
-inline constexpr std::string_view kRegistryFailedMessage = "Registry operations failed!";
-inline constexpr std::string_view kRegistrySaveFailedMessage = "Registry save operations failed!";
+inline constexpr std::string_view kRegistryFailedMessage = ZT_TRANSLATE_NOOP("Messages", "Registry operations failed!");
+inline constexpr std::string_view kRegistrySaveFailedMessage =
+    ZT_TRANSLATE_NOOP("Messages", "Registry save operations failed!");
 inline constexpr std::string_view kAdminToSaveMessage =
-    "You must login as Administrator in order to be able to save your answer.";
-inline constexpr std::string_view kTempPathFailedMessage = "GetTempPath() failed!";
-inline constexpr std::string_view kWaitFailedMessage = "Wait failed!";
+    ZT_TRANSLATE_NOOP("Messages", "You must login as Administrator in order to be able to save your answer.");
+inline constexpr std::string_view kTempPathFailedMessage = ZT_TRANSLATE_NOOP("Messages", "GetTempPath() failed!");
+inline constexpr std::string_view kWaitFailedMessage = ZT_TRANSLATE_NOOP("Messages", "Wait failed!");
 
 // Preview writes BMP at a fixed resolution; images (e-mail, HTML) take a
 // device and a resolution through the template's placeholders.
