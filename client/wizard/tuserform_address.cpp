@@ -9,6 +9,7 @@
 #include <zentcore/printeraddress.h>
 #include <zentcore/settings.h>
 #include <zplatform/prompter.h>
+#include <zplatform/translate.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,13 +30,18 @@ void addEntry(QComboBox& box, const std::string& text, int image) {
     box.addItem(imageFor(image), QString::fromStdString(text), image);
 }
 
+// The local export entry shows in the user's language; the flows and the
+// remembered addresses know it in English, whatever language wrote them.
+std::string shownLocalExport() { return platform::Translate("Messages", zentcore::kLocalExportEntry); }
+bool isLocalExport(const std::string& text) { return text == zentcore::kLocalExportEntry || text == shownLocalExport(); }
+
 }  // namespace
 
 void TUserForm::fillAddressBox() {
     ComboBox1->clear();
     for (const auto& address : zentcore::LoadRequestAddresses())
-        if (address != zentcore::kLocalExportEntry) addEntry(*ComboBox1, address, kImageAddress);
-    if (context_.settings.LocalExport) addEntry(*ComboBox1, std::string(zentcore::kLocalExportEntry), kImageLocalExport);
+        if (!isLocalExport(address)) addEntry(*ComboBox1, address, kImageAddress);
+    if (context_.settings.LocalExport) addEntry(*ComboBox1, shownLocalExport(), kImageLocalExport);
     if (ComboBox1->currentText().isEmpty() && ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
 }
 
@@ -50,11 +56,13 @@ std::optional<std::string> TUserForm::selectedAddress() {
     } else {
         text = ComboBox1->currentText().toStdString();
     }
-    return encdec::Trim(text);
+    text = encdec::Trim(text);
+    return isLocalExport(text) ? std::string(zentcore::kLocalExportEntry) : text;
 }
 
 void TUserForm::pickIntoAddressBox(const std::string& address) {
-    const int found = ComboBox1->findText(QString::fromStdString(address), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const std::string shown = isLocalExport(address) ? shownLocalExport() : address;
+    const int found = ComboBox1->findText(QString::fromStdString(shown), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (found >= 0) {
         ComboBox1->setCurrentIndex(found);
         return;
