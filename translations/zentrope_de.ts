@@ -5,199 +5,206 @@
     <name>Archive</name>
     <message>
         <source>&quot;%1&quot; was saved to an export file, not sent to a print server: no server knows its status.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wurde in eine Exportdatei gespeichert, nicht an einen Druckserver gesendet: Kein Server kennt seinen Status.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was saved to an export file on %2, not sent to a print server: no server knows its status.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wurde am %2 in eine Exportdatei gespeichert, nicht an einen Druckserver gesendet: Kein Server kennt seinen Status.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was saved to %2, not sent to a print server: no server knows its status.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wurde in %2 gespeichert, nicht an einen Druckserver gesendet: Kein Server kennt seinen Status.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was saved to %2 on %3, not sent to a print server: no server knows its status.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wurde am %3 in %2 gespeichert, nicht an einen Druckserver gesendet: Kein Server kennt seinen Status.</translation>
     </message>
 </context>
 <context>
     <name>AuthDialogue</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Communication Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>Too many failed attempts!
 You can no longer access this printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele fehlgeschlagene Versuche!
+Sie können nicht mehr auf diesen Drucker zugreifen!</translation>
     </message>
     <message>
         <source>Authentication Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>EmailExport</name>
     <message>
         <source>xdg-email, which hands them to it, could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-email, das sie an das Mailprogramm übergibt, konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>xdg-email found no mail program (it returned 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-email hat kein Mailprogramm gefunden (Rückgabewert 3)</translation>
     </message>
     <message>
         <source>the mail program did not start (xdg-email returned 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Mailprogramm wurde nicht gestartet (xdg-email gab 4 zurück)</translation>
     </message>
     <message>
         <source>xdg-email returned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-email gab %1 zurück</translation>
     </message>
     <message>
         <source>No mail program took the pages: %1.</source>
         <extracomment>%1 says why, as &quot;xdg-email found no mail program (it returned 3)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mailprogramm hat die Seiten übernommen: %1.</translation>
     </message>
     <message>
         <source>They are saved in the folder
 %1
 
 To mail them, write a message in your mail program and attach %2 from that folder yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurden in diesem Ordner gespeichert:
+%1
+
+Um sie zu versenden, schreiben Sie in Ihrem Mailprogramm eine Nachricht und hängen Sie %2 aus diesem Ordner selbst an.</translation>
     </message>
     <message>
         <source>They are saved in the folder
 %1
 
 To mail them, write a message in your mail program and attach %2 to %3 from that folder yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurden in diesem Ordner gespeichert:
+%1
+
+Um sie zu versenden, schreiben Sie in Ihrem Mailprogramm eine Nachricht und hängen Sie %2 bis %3 aus diesem Ordner selbst an.</translation>
     </message>
     <message>
         <source>The folder is open on your desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner ist auf Ihrem Desktop geöffnet.</translation>
     </message>
     <message>
         <source>The page images could not be saved into your documents folder either; the job stays in the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seitenbilder konnten auch nicht in Ihrem Dokumentenordner gespeichert werden; der Auftrag bleibt in der Warteschlange.</translation>
     </message>
 </context>
 <context>
     <name>HtmlPage</name>
     <message>
         <source>Cannot open the page template %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seitenvorlage %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>The page template %1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seitenvorlage %1 ist keine Datei.</translation>
     </message>
     <message>
         <source>Cannot read the page template %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seitenvorlage %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
     <name>ImportJob</name>
     <message>
         <source>mktemp() failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>mktemp() fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Dencryption failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschlüsselung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Failed to start dencryption process!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entschlüsselungsprozess konnte nicht gestartet werden!</translation>
     </message>
     <message>
         <source>Failed to open TXT file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die TXT-Datei konnte nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>Failed to read from temp file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der temporären Datei konnte nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Failed to update TXT file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die TXT-Datei konnte nicht aktualisiert werden!</translation>
     </message>
     <message>
         <source>Failed to open GZ file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GZ-Datei konnte nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>Failed to update GZ file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GZ-Datei konnte nicht aktualisiert werden!</translation>
     </message>
     <message>
         <source>Decompression failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>JobFiles</name>
     <message>
         <source>it is not archived</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wird nicht archiviert</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a link, pipe or device): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine normale Datei (sondern ein Link, eine Pipe oder ein Gerät): %2</translation>
     </message>
     <message>
         <source>%1 belongs to another user: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört einem anderen Benutzer: %2</translation>
     </message>
     <message>
         <source>it is not read as a job&apos;s description</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wird nicht als Auftragsbeschreibung gelesen</translation>
     </message>
     <message>
         <source>it is not taken in as a job</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wird nicht als Auftrag übernommen</translation>
     </message>
     <message>
         <source>its job is not queued</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Auftrag wird nicht in die Warteschlange gestellt</translation>
     </message>
 </context>
 <context>
     <name>JobList</name>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesendet</translation>
     </message>
     <message>
         <source>User input</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzereingabe</translation>
     </message>
     <message>
         <source>Held</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen</translation>
     </message>
     <message>
         <source>ASAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofort</translation>
     </message>
     <message>
         <source>0 pending requests</source>
-        <translation type="unfinished"></translation>
+        <translation>0 offene Aufträge</translation>
     </message>
     <message numerus="yes">
         <source>%n pending request(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n offener Auftrag</numerusform>
+            <numerusform>%n offene Aufträge</numerusform>
         </translation>
     </message>
 </context>
@@ -205,762 +212,764 @@ To mail them, write a message in your mail program and attach %2 to %3 from that
     <name>JobNews</name>
     <message>
         <source>Job delivered</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag zugestellt</translation>
     </message>
     <message>
         <source>Job exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag exportiert</translation>
     </message>
     <message>
         <source>Job not delivered</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag nicht zugestellt</translation>
     </message>
     <message>
         <source>Job held</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag angehalten</translation>
     </message>
     <message>
         <source>New job</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Auftrag</translation>
     </message>
     <message>
         <source>&quot;%1&quot; delivered to %2, job id %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; an %2 zugestellt, Auftragsnummer %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; saved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; in %2 gespeichert</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not delivered to %2: %3. Next attempt at %4.</source>
         <extracomment>%3 is why, as &quot;the server did not answer&quot;; %4 a clock time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wurde nicht an %2 zugestellt: %3. Nächster Versuch um %4.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not delivered to %2: %3. Held until you choose Send now.</source>
         <extracomment>%3 is why, as &quot;the server refused the job: ...&quot;; &quot;Send now&quot; is the File menu&apos;s command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wurde nicht an %2 zugestellt: %3. Angehalten, bis Sie &quot;Jetzt senden&quot; wählen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; waits for you to choose its printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wartet darauf, dass Sie einen Drucker wählen.</translation>
     </message>
     <message>
         <source>the server did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat nicht geantwortet</translation>
     </message>
     <message>
         <source>the server did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat nicht geantwortet: %1</translation>
     </message>
     <message>
         <source>the job could not be prepared for sending</source>
-        <translation type="unfinished"></translation>
+        <translation>der Auftrag konnte nicht für das Senden vorbereitet werden</translation>
     </message>
     <message>
         <source>the job&apos;s settings could not be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungen des Auftrags konnten nicht gesendet werden</translation>
     </message>
     <message>
         <source>the server did not take the job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat den Auftrag nicht angenommen: %1</translation>
     </message>
     <message>
         <source>the server did not take the job</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat den Auftrag nicht angenommen</translation>
     </message>
     <message>
         <source>the delivery was not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zustellung wurde nicht bestätigt</translation>
     </message>
     <message>
         <source>the server refused the job: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat den Auftrag abgelehnt: %1 (%2)</translation>
     </message>
     <message>
         <source>the server refused the job: error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat den Auftrag abgelehnt: Fehler %1</translation>
     </message>
     <message>
         <source>its transmission could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>die Übertragung konnte nicht gestartet werden</translation>
     </message>
 </context>
 <context>
     <name>JobStatus</name>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigt</translation>
     </message>
     <message>
         <source>Sent To Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>An Drucker gesendet</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen</translation>
     </message>
     <message>
         <source>On Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortgesetzt</translation>
     </message>
     <message>
         <source>Unknown status (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Status (%1)</translation>
     </message>
     <message>
         <source>%1 answered 0, not a job&apos;s status</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat 0 geantwortet, keinen Auftragsstatus</translation>
     </message>
     <message>
         <source>Job %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag %1: %2</translation>
     </message>
 </context>
 <context>
     <name>LocalExport</name>
     <message>
         <source>Could not open file for writing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden!</translation>
     </message>
     <message>
         <source>Could not open TXT file for reading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die TXT-Datei konnte nicht zum Lesen geöffnet werden!</translation>
     </message>
     <message>
         <source>Could not open DATA file for reading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DATA-Datei konnte nicht zum Lesen geöffnet werden!</translation>
     </message>
     <message>
         <source>Failed to write header!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateikopf konnte nicht geschrieben werden!</translation>
     </message>
     <message>
         <source>Failed to write TXT info!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die TXT-Angaben konnten nicht geschrieben werden!</translation>
     </message>
     <message>
         <source>Failed to write DATA info!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DATA-Angaben konnten nicht geschrieben werden!</translation>
     </message>
     <message>
         <source>Failed to start encryption process!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verschlüsselungsprozess konnte nicht gestartet werden!</translation>
     </message>
     <message>
         <source>Encryption failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>The PostScript processor produced no page images, so there is nothing to mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PostScript-Prozessor hat keine Seitenbilder erzeugt, daher gibt es nichts per E-Mail zu senden.</translation>
     </message>
     <message>
         <source>You need specify a filename first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie zuerst einen Dateinamen an!</translation>
     </message>
     <message>
         <source>Failed to open HTML file for write!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die HTML-Datei konnte nicht zum Schreiben geöffnet werden!</translation>
     </message>
     <message>
         <source>The PostScript processor produced no page images, so there is nothing to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PostScript-Prozessor hat keine Seitenbilder erzeugt, daher gibt es nichts zu exportieren.</translation>
     </message>
     <message>
         <source>Result error. Maybe Job Id does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Ergebnis. Vielleicht gibt es die Auftragsnummer nicht.</translation>
     </message>
     <message>
         <source>Printer does not exist or server does not respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker existiert nicht, oder der Server antwortet nicht!</translation>
     </message>
     <message>
         <source>[Local Export]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Lokaler Export]</translation>
     </message>
     <message>
         <source>printer@server[:port]</source>
-        <translation type="unfinished"></translation>
+        <translation>drucker@server[:port]</translation>
     </message>
     <message>
         <source>Incorrect printer address syntax.
 Example: laser@printserver.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Schreibweise der Druckeradresse.
+Beispiel: laser@printserver.example.com</translation>
     </message>
     <message>
         <source>Printer does not exist or does not respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker existiert nicht oder antwortet nicht!</translation>
     </message>
     <message>
         <source>Could not parse printer data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druckerdaten konnten nicht ausgewertet werden!</translation>
     </message>
     <message>
         <source>Registry operations failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf die Registrierung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Registry save operations failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in der Registrierung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>You must login as Administrator in order to be able to save your answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen sich als Administrator anmelden, um Ihre Antwort speichern zu können.</translation>
     </message>
     <message>
         <source>GetTempPath() failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>GetTempPath() fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Wait failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Submited</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt am</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien</translation>
     </message>
     <message>
         <source>Paper Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierformat</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Session Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigt am</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>72 dpi (smallest result)</source>
-        <translation type="unfinished"></translation>
+        <translation>72 dpi (kleinstes Ergebnis)</translation>
     </message>
     <message>
         <source>80 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>80 dpi</translation>
     </message>
     <message>
         <source>90 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>90 dpi</translation>
     </message>
     <message>
         <source>100 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>100 dpi</translation>
     </message>
     <message>
         <source>120 (perfect view)</source>
-        <translation type="unfinished"></translation>
+        <translation>120 (perfekte Ansicht)</translation>
     </message>
     <message>
         <source>Document pages in separate HTML files, with navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentseiten in einzelnen HTML-Dateien, mit Navigation</translation>
     </message>
     <message>
         <source>Document pages inside a frame, with frame navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentseiten in einem Frame, mit Frame-Navigation</translation>
     </message>
     <message>
         <source>All document pages into one HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dokumentseiten in einer HTML-Datei</translation>
     </message>
     <message>
         <source>Temp. working directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporäres Arbeitsverzeichnis</translation>
     </message>
     <message>
         <source>Base save directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis-Speicherverzeichnis</translation>
     </message>
     <message>
         <source>User save directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Speicherverzeichnis</translation>
     </message>
     <message>
         <source>Postscript processor</source>
-        <translation type="unfinished"></translation>
+        <translation>PostScript-Prozessor</translation>
     </message>
     <message>
         <source>P/S processor color params.</source>
-        <translation type="unfinished"></translation>
+        <translation>PS-Prozessor: Parameter Farbe</translation>
     </message>
     <message>
         <source>P/S processor b/w params.</source>
-        <translation type="unfinished"></translation>
+        <translation>PS-Prozessor: Parameter Schwarzweiß</translation>
     </message>
     <message>
         <source>P/S proc. email color params.</source>
-        <translation type="unfinished"></translation>
+        <translation>PS-Prozessor: Parameter E-Mail Farbe</translation>
     </message>
     <message>
         <source>P/S proc. email b/w params.</source>
-        <translation type="unfinished"></translation>
+        <translation>PS-Prozessor: Parameter E-Mail Schwarzweiß</translation>
     </message>
     <message>
         <source>Email attachments resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung der E-Mail-Anhänge</translation>
     </message>
     <message>
         <source>Html export resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung des HTML-Exports</translation>
     </message>
     <message>
         <source>Html export disposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbau des HTML-Exports</translation>
     </message>
     <message>
         <source>Client delay (milliseconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Verzögerung (Millisekunden)</translation>
     </message>
     <message>
         <source>[Exit] enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>[Beenden] aktiviert</translation>
     </message>
     <message>
         <source>[Email/Html Export] enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>[E-Mail/HTML-Export] aktiviert</translation>
     </message>
     <message>
         <source>[Preview] enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>[Vorschau] aktiviert</translation>
     </message>
     <message>
         <source>[Later] enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>[Später] aktiviert</translation>
     </message>
     <message>
         <source>Wants Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsbeleg gewünscht</translation>
     </message>
     <message>
         <source>[Tools] enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>[Extras] aktiviert</translation>
     </message>
     <message>
         <source>Allow local export</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalen Export erlauben</translation>
     </message>
     <message>
         <source>Archive Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente archivieren</translation>
     </message>
     <message>
         <source>Read only Printer address</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeradresse schreibgeschützt</translation>
     </message>
     <message>
         <source>Save last Request Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Auftragsadresse speichern</translation>
     </message>
     <message>
         <source>List of Request Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Auftragsadressen</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Kennwort</translation>
     </message>
     <message>
         <source>Upkeep</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartung</translation>
     </message>
     <message>
         <source>You need to restart your computer for some changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Änderungen werden erst nach einem Neustart des Computers wirksam.</translation>
     </message>
     <message>
         <source>Skipped: unsafe name</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen: unsicherer Name</translation>
     </message>
     <message>
         <source>Skipped: local link</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen: lokaler Link</translation>
     </message>
     <message>
         <source>Refused: outside the local root</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt: außerhalb des lokalen Stammverzeichnisses</translation>
     </message>
     <message>
         <source>Skipped: path too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen: Pfad zu lang</translation>
     </message>
     <message>
         <source>Password sent without encryption: the server refused TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort unverschlüsselt gesendet: Der Server hat TLS abgelehnt.</translation>
     </message>
     <message>
         <source>The server refused TLS; with RequireEncryption=1 the password is not sent without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat TLS abgelehnt; mit RequireEncryption=1 wird das Kennwort ohne TLS nicht gesendet.</translation>
     </message>
 </context>
 <context>
     <name>OpenDocument</name>
     <message>
         <source>Cannot open %1: no program to show it was found on this computer (xdg-open with a web browser or file manager is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: Auf diesem Computer wurde kein Programm gefunden, das die Datei anzeigen kann (xdg-open mit einem Webbrowser oder Dateimanager wird benötigt).</translation>
     </message>
 </context>
 <context>
     <name>PaperSize</name>
     <message>
         <source>Letter, 8 1/2 x 11&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter, 8 1/2 x 11&apos;</translation>
     </message>
     <message>
         <source>Letter Small, 8 1/2 x11&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter klein, 8 1/2 x11&apos;</translation>
     </message>
     <message>
         <source>Tabloid, 11x17&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloid, 11x17&apos;</translation>
     </message>
     <message>
         <source>Ledger, 17x11&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledger, 17x11&apos;</translation>
     </message>
     <message>
         <source>Legal, 8 1/2 x14&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal, 8 1/2 x14&apos;</translation>
     </message>
     <message>
         <source>Statement, 5 1/2 x8 1/2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Statement, 5 1/2 x8 1/2&apos;</translation>
     </message>
     <message>
         <source>Executive, 7 1/4 x10 1/2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Executive, 7 1/4 x10 1/2&apos;</translation>
     </message>
     <message>
         <source>A3, 297x420mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A3, 297x420mm</translation>
     </message>
     <message>
         <source>A4, 210x297mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A4, 210x297mm</translation>
     </message>
     <message>
         <source>A4 small, 210x297mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 klein, 210x297mm</translation>
     </message>
     <message>
         <source>A5, 148x210mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A5, 148x210mm</translation>
     </message>
     <message>
         <source>B4, 250x354mm</source>
-        <translation type="unfinished"></translation>
+        <translation>B4, 250x354mm</translation>
     </message>
     <message>
         <source>B5, 182x257mm</source>
-        <translation type="unfinished"></translation>
+        <translation>B5, 182x257mm</translation>
     </message>
     <message>
         <source>Folio, 8 1/2 x13&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Folio, 8 1/2 x13&apos;</translation>
     </message>
     <message>
         <source>Quarto, 215x275mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto, 215x275mm</translation>
     </message>
     <message>
         <source>10x14&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>10x14&apos;</translation>
     </message>
     <message>
         <source>11x17&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>11x17&apos;</translation>
     </message>
     <message>
         <source>Note, 8 1/2 x11&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Note, 8 1/2 x11&apos;</translation>
     </message>
     <message>
         <source>#9 Envelope, 3 7/8 x8 7/8&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag #9, 3 7/8 x8 7/8&apos;</translation>
     </message>
     <message>
         <source>#10 Envelope, 4 1/8 x9 1/2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag #10, 4 1/8 x9 1/2&apos;</translation>
     </message>
     <message>
         <source>#11 Envelope, 4 1/2 x10 3/8&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag #11, 4 1/2 x10 3/8&apos;</translation>
     </message>
     <message>
         <source>#12 Envelope, 4 3/4 x11&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag #12, 4 3/4 x11&apos;</translation>
     </message>
     <message>
         <source>#14 Envelope, 5x11 1/2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag #14, 5x11 1/2&apos;</translation>
     </message>
     <message>
         <source>C Sheet, 17x22&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Bogen, 17x22&apos;</translation>
     </message>
     <message>
         <source>D Sheet, 22x34&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Bogen, 22x34&apos;</translation>
     </message>
     <message>
         <source>E Sheet, 34x44&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Bogen, 34x44&apos;</translation>
     </message>
     <message>
         <source>DL Envelope, 110x220mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag DL, 110x220mm</translation>
     </message>
     <message>
         <source>C5 Envelope, 162x229mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag C5, 162x229mm</translation>
     </message>
     <message>
         <source>C3 Envelope,  324x458mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag C3, 324x458mm</translation>
     </message>
     <message>
         <source>C4 Envelope,  229x324mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag C4, 229x324mm</translation>
     </message>
     <message>
         <source>C6 Envelope,  114x162-millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag C6, 114x162mm</translation>
     </message>
     <message>
         <source>C65 Envelope, 114x229mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag C65, 114x229mm</translation>
     </message>
     <message>
         <source>B4 Envelope,  250x353mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag B4, 250x353mm</translation>
     </message>
     <message>
         <source>B5 Envelope,  176x250mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag B5, 176x250mm</translation>
     </message>
     <message>
         <source>B6 Envelope,  176x125mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag B6, 176x125mm</translation>
     </message>
     <message>
         <source>Italy Envelope, 110x230mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag Italien, 110x230mm</translation>
     </message>
     <message>
         <source>Monarch Envelope, 3 7/8 x 7 1/2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag Monarch, 3 7/8 x 7 1/2&apos;</translation>
     </message>
     <message>
         <source>6 3/4 Envelope, 3 5/8 x6 1/2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag 6 3/4, 3 5/8 x6 1/2&apos;</translation>
     </message>
     <message>
         <source>US Std Fanfold, 14 7/8 x11&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Standard-Endlospapier, 14 7/8 x11&apos;</translation>
     </message>
     <message>
         <source>German Std Fanfold, 8 1/2 x12&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsches Standard-Endlospapier, 8 1/2 x12&apos;</translation>
     </message>
     <message>
         <source>German Legal Fanfold, 8 1/2 x13&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsches Legal-Endlospapier, 8 1/2 x13&apos;</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>&quot;%1&quot; must be a directory&apos;s full path, beginning with /, not &quot;%2&quot;. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; muss der vollständige Pfad eines Verzeichnisses sein, beginnend mit /, nicht &quot;%2&quot;. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be a number from 0 to 9999, not &quot;%2&quot;. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; muss eine Zahl von 0 bis 9999 sein, nicht &quot;%2&quot;. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be one of the entries of its list, not &quot;%2&quot;. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; muss einer der Einträge seiner Liste sein, nicht &quot;%2&quot;. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be %2, not &quot;%3&quot;. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; muss %2 sein, nicht &quot;%3&quot;. Es wurde nichts gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>PrinterCheck</name>
     <message>
         <source>Printer is not available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker ist nicht verfügbar!</translation>
     </message>
     <message>
         <source>Requested job pages exceed printer&apos;s maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag hat mehr Seiten, als der Drucker annimmt.</translation>
     </message>
     <message>
         <source>Requested paper size (%1) does not match printer&apos;s (%2)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das angeforderte Papierformat (%1) passt nicht zu dem des Druckers (%2)!</translation>
     </message>
     <message>
         <source>Printer does not support colour! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker unterstützt keine Farbe! Fortfahren?</translation>
     </message>
     <message>
         <source>%1 sent no description of printer %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Beschreibung des Druckers %2 gesendet</translation>
     </message>
     <message>
         <source>Server - Client version number mismatch!<byte value="xd"/>
 Please get newer version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versionsnummern von Server und Client passen nicht zusammen!<byte value="xd"/>
+Bitte holen Sie sich eine neuere Version.</translation>
     </message>
 </context>
 <context>
     <name>PrinterInstall</name>
     <message>
         <source>Only the Administrator can run this option!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur der Administrator kann diese Funktion ausführen!</translation>
     </message>
     <message>
         <source>Zentrope driver not in system!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zentrope-Treiber ist nicht im System vorhanden!</translation>
     </message>
 </context>
 <context>
     <name>Prompter</name>
     <message>
         <source>warning: [%1] %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: [%1] %2</translation>
     </message>
     <message>
         <source>info: [%1] %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Info: [%1] %2</translation>
     </message>
     <message>
         <source>error: [%1] %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: [%1] %2</translation>
     </message>
     <message>
         <source>question: [%1] %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage: [%1] %2</translation>
     </message>
     <message>
         <source>(no terminal: answered No)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Terminal: mit Nein beantwortet)</translation>
     </message>
 </context>
 <context>
     <name>Render</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>The PostScript processor needed more than the %1 MiB of memory one rendering may use (PSMemoryLimit) and was stopped: only the pages it finished are there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PostScript-Prozessor brauchte mehr als die %1 MiB Speicher, die ein Rendervorgang belegen darf (PSMemoryLimit), und wurde beendet: Nur die fertigen Seiten sind vorhanden.</translation>
     </message>
     <message>
         <source>The PostScript processor worked for more than the %1 seconds of processor time one rendering may use (PSTimeLimit) and was stopped: only the pages it finished are there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PostScript-Prozessor arbeitete länger als die %1 Sekunden Prozessorzeit, die ein Rendervorgang verbrauchen darf (PSTimeLimit), und wurde beendet: Nur die fertigen Seiten sind vorhanden.</translation>
     </message>
 </context>
 <context>
     <name>ServerRequest</name>
     <message>
         <source>no answer from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort von %1</translation>
     </message>
     <message>
         <source>%1 answered: error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 antwortete: Fehler %2</translation>
     </message>
     <message>
         <source>%1 answered: %2 (error %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 antwortete: %2 (Fehler %3)</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Could not get user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername konnte nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>your login name is unknown: print jobs cannot reach you</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Anmeldename ist unbekannt: Druckaufträge können Sie nicht erreichen</translation>
     </message>
     <message>
         <source>your job directory in %1 is made when you first print to Zentrope (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Auftragsverzeichnis in %1 wird angelegt, wenn Sie zum ersten Mal auf Zentrope drucken (%2)</translation>
     </message>
     <message>
         <source>print jobs cannot reach you: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckaufträge können Sie nicht erreichen: %1</translation>
     </message>
     <message>
         <source>your save directory in %1 is made when you first print to Zentrope; until then nothing is archived (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Speicherverzeichnis in %1 wird angelegt, wenn Sie zum ersten Mal auf Zentrope drucken; bis dahin wird nichts archiviert (%2)</translation>
     </message>
     <message>
         <source>nothing is archived: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es wird nichts archiviert: %1</translation>
     </message>
 </context>
 <context>
     <name>ShellServices</name>
     <message>
         <source>Zentrope export files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrope-Exportdateien (%1)</translation>
     </message>
 </context>
 <context>
@@ -968,842 +977,843 @@ Please get newer version.</source>
     <message>
         <source>Port [%1] not found. Need to install it!<byte value="xd"/>
 Continue application loading ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Port [%1] nicht gefunden. Er muss installiert werden!<byte value="xd"/>
+Mit dem Laden der Anwendung fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>SwitchedOff</name>
     <message>
         <source>Switched off by an administrator (setting %1 in %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einem Administrator abgeschaltet (Einstellung %1 in %2).</translation>
     </message>
     <message>
         <source>Switched off by an administrator: %1 (settings %2 in %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einem Administrator abgeschaltet: %1 (Einstellungen %2 in %3).</translation>
     </message>
     <message>
         <source>Switched off by an administrator: %1 (setting %2 in %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einem Administrator abgeschaltet: %1 (Einstellung %2 in %3).</translation>
     </message>
 </context>
 <context>
     <name>TargetDevice</name>
     <message>
         <source>the document does not say which paper it is for</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument gibt nicht an, für welches Papier es bestimmt ist</translation>
     </message>
     <message>
         <source>%1 sent a description of printer %2 that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat eine unlesbare Beschreibung des Druckers %2 gesendet</translation>
     </message>
     <message>
         <source>the printer prints on %1, the document is on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker druckt auf %1, das Dokument ist für %2 angelegt</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>RequireEncryption in [Ftp] must be 0 or 1, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>RequireEncryption in [Ftp] muss 0 oder 1 sein, nicht &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert</translation>
     </message>
     <message>
         <source>Refused to write %1: a directory on its way is a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geschrieben: Ein Verzeichnis auf dem Weg dorthin ist ein Link.</translation>
     </message>
     <message>
         <source>Copy for %1 failed. Error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren von %1 fehlgeschlagen. Fehler %2</translation>
     </message>
     <message>
         <source>Failed to open registry RunOnce key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Registrierungsschlüssel RunOnce konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Failed to update registry RunOnce key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Registrierungsschlüssel RunOnce konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Failed to add registry RunOnce subkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Unterschlüssel zu RunOnce konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
         <source>No more handles could be generated at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit können keine weiteren Handles erzeugt werden.</translation>
     </message>
     <message>
         <source>The request has timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Anfrage.</translation>
     </message>
     <message>
         <source>The URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die URL ist ungültig.</translation>
     </message>
     <message>
         <source>The URL scheme could not be recognized, or is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das URL-Schema wurde nicht erkannt oder wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>The server name could not be resolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Servername konnte nicht aufgelöst werden.</translation>
     </message>
     <message>
         <source>The operation was canceled, usually because the handle on which the request was operating was closed before the operation completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang wurde abgebrochen, meist weil das Handle, mit dem die Anfrage arbeitete, vor dem Ende des Vorgangs geschlossen wurde.</translation>
     </message>
     <message>
         <source>The attempt to connect to the server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server konnte nicht hergestellt werden.</translation>
     </message>
     <message>
         <source>The connection with the server has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server wurde beendet.</translation>
     </message>
     <message>
         <source>System error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfehler %1</translation>
     </message>
     <message>
         <source>Not existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vorhanden</translation>
     </message>
     <message>
         <source>Server not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Server angegeben.</translation>
     </message>
     <message>
         <source>No data to match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten zum Abgleichen.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
         <source>Server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Server: %1</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Retrieving list of files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiliste wird abgerufen...</translation>
     </message>
     <message>
         <source>Update stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung abgebrochen</translation>
     </message>
     <message>
         <source>Done. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig. %1</translation>
     </message>
     <message>
         <source>Current dir.=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Verz.=%1</translation>
     </message>
     <message>
         <source>The listing of %1 is larger than %2 bytes; the update stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateiliste von %1 ist größer als %2 Byte; die Aktualisierung wird abgebrochen.</translation>
     </message>
     <message>
         <source>To be updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu aktualisieren</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>GetTempPath() failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GetTempPath() fehlgeschlagen.</translation>
     </message>
     <message numerus="yes">
         <source>Synchronizing %n files, %1 bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei wird synchronisiert, %1 Byte</numerusform>
+            <numerusform>%n Dateien werden synchronisiert, %1 Byte</numerusform>
         </translation>
     </message>
     <message>
         <source>GetTempFileName() failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GetTempFileName() fehlgeschlagen.</translation>
     </message>
     <message>
         <source>CreateFile(TEMP) failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>CreateFile(TEMP) fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird aktualisiert...</translation>
     </message>
     <message numerus="yes">
         <source>Got %n files, %1 bytes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei erhalten, %1 Byte.</numerusform>
+            <numerusform>%n Dateien erhalten, %1 Byte.</numerusform>
         </translation>
     </message>
     <message>
         <source>Got %1 bytes...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte erhalten...</translation>
     </message>
     <message>
         <source>Refused: more than the %1 bytes announced</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt: mehr als die angekündigten %1 Byte</translation>
     </message>
     <message>
         <source>Download of %1 stopped: the server sent more than the %2 bytes it announced. Nothing of it was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download von %1 abgebrochen: Der Server hat mehr als die angekündigten %2 Byte gesendet. Nichts davon wurde behalten.</translation>
     </message>
     <message>
         <source>Refused: more than %1 bytes, no size announced</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt: mehr als %1 Byte, keine Größe angekündigt</translation>
     </message>
     <message>
         <source>Download of %1 stopped: the server announced no size and sent more than %2 bytes. Nothing of it was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download von %1 abgebrochen: Der Server hat keine Größe angekündigt und mehr als %2 Byte gesendet. Nichts davon wurde behalten.</translation>
     </message>
 </context>
 <context>
     <name>UploadProgress</name>
     <message>
         <source>Sending &quot;%1&quot;: %2 % of %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wird gesendet: %2 % von %3 MB</translation>
     </message>
     <message>
         <source>Sending &quot;%1&quot;: %2 % of %3 MB, %4 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wird gesendet: %2 % von %3 MB, %4 MB/s</translation>
     </message>
 </context>
 <context>
     <name>Zentctl</name>
     <message>
         <source>&apos;archive list&apos; takes only --sort COLUMN</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;archive list&apos; nimmt nur --sort COLUMN an</translation>
     </message>
     <message>
         <source>&apos;archive list&apos;: no column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;archive list&apos;: keine Spalte %1</translation>
     </message>
     <message>
         <source>%1 is no archived job</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein archivierter Auftrag</translation>
     </message>
     <message>
         <source>Data is not available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten sind nicht verfügbar: %1</translation>
     </message>
     <message>
         <source>every job number of %1 is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 sind alle Nummern für Aufträge vergeben</translation>
     </message>
     <message>
         <source>%1 could not be put back into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht wieder in %2 abgelegt werden</translation>
     </message>
     <message>
         <source>&apos;archive&apos; needs list, resubmit or delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;archive&apos; braucht list, resubmit oder delete</translation>
     </message>
     <message>
         <source>&apos;archive %1&apos; needs the base names of jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;archive %1&apos; braucht die Basisnamen von Aufträgen</translation>
     </message>
     <message>
         <source>the working directory %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>das Arbeitsverzeichnis %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>&apos;archive&apos;: unknown action %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;archive&apos;: unbekannte Aktion %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: %2 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: %2 braucht einen Wert</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs a whole number, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; braucht eine ganze Zahl, nicht &apos;%2&apos;</translation>
     </message>
     <message>
         <source>&apos;--color&apos; is 0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;--color&apos; ist 0 oder 1</translation>
     </message>
     <message>
         <source>&apos;--disposition&apos; is 0, 1 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;--disposition&apos; ist 0, 1 oder 2</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: unknown option %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: unbekannte Option %2</translation>
     </message>
     <message>
         <source>&apos;export-html&apos; needs a PostScript file and a target file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;export-html&apos; braucht eine PostScript-Datei und eine Zieldatei</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs --pages N</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; braucht --pages N</translation>
     </message>
     <message>
         <source>no file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Datei %1</translation>
     </message>
     <message>
         <source>no directory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Verzeichnis %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: --type needs a number from 0 to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: --type braucht eine Zahl von 0 bis 5</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: transport type &apos;%2&apos; is not a number from 0 to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: Transporttyp &apos;%2&apos; ist keine Zahl von 0 bis 5</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs --type N, an input file and an output file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; braucht --type N, eine Eingabedatei und eine Ausgabedatei</translation>
     </message>
     <message>
         <source>cannot pack %1 into %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in %2 gepackt werden: %3</translation>
     </message>
     <message>
         <source>cannot unpack %1 into %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in %2 entpackt werden: %3</translation>
     </message>
     <message>
         <source>%1: %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Byte</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: %2 needs a whole number, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: %2 braucht eine ganze Zahl, nicht &apos;%3&apos;</translation>
     </message>
     <message>
         <source>&apos;print&apos; needs a file and an address (printer@server[:port])</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;print&apos; braucht eine Datei und eine Adresse (drucker@server[:port])</translation>
     </message>
     <message>
         <source>%1 Yes (--yes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ja (--yes)</translation>
     </message>
     <message>
         <source>%1 No (answer it with --yes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nein (mit --yes beantworten)</translation>
     </message>
     <message>
         <source>not delivered</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht zugestellt</translation>
     </message>
     <message>
         <source>it answered %1 instead of the session</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort war %1 statt der Sitzung</translation>
     </message>
     <message>
         <source>no answer from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort von %1</translation>
     </message>
     <message>
         <source>%1 (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Fehler %2)</translation>
     </message>
     <message>
         <source>printer %1 names authentication methods without their charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker %1 nennt Anmeldeverfahren ohne deren Kosten</translation>
     </message>
     <message>
         <source>printer %1 offers %2: choose one with --auth</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker %1 bietet %2 an: Wählen Sie eines mit --auth</translation>
     </message>
     <message>
         <source>printer %1 does not offer &apos;%2&apos; (it offers %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker %1 bietet &apos;%2&apos; nicht an (er bietet %3 an)</translation>
     </message>
     <message>
         <source>charge: %1 %2 + tax %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten: %1 %2 + Steuer %3</translation>
     </message>
     <message>
         <source>printer %1 asks for an interactive authentication step (method %2); send this job from the client</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker %1 verlangt einen interaktiven Anmeldeschritt (Verfahren %2); senden Sie diesen Auftrag aus dem Client</translation>
     </message>
     <message>
         <source>printer %1 refused the authentication (method %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker %1 hat die Anmeldung abgelehnt (Verfahren %2)</translation>
     </message>
     <message>
         <source>cannot make a working directory in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 kann kein Arbeitsverzeichnis angelegt werden: %2</translation>
     </message>
     <message>
         <source>cannot take %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht übernommen werden: %2</translation>
     </message>
     <message>
         <source>cannot read the job back</source>
-        <translation type="unfinished"></translation>
+        <translation>der Auftrag kann nicht zurückgelesen werden</translation>
     </message>
     <message>
         <source>Could not get Session Id!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzungsnummer konnte nicht abgerufen werden!</translation>
     </message>
     <message>
         <source>cannot start the transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>die Übertragung kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>the server did not take the job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat den Auftrag nicht angenommen: %1</translation>
     </message>
     <message>
         <source>delivered %1 to %2@%3 (session %4, %5 bytes packed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an %2@%3 zugestellt (Sitzung %4, %5 Byte gepackt)</translation>
     </message>
     <message>
         <source>port %1 present</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 vorhanden</translation>
     </message>
     <message>
         <source>port %1 missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 fehlt</translation>
     </message>
     <message>
         <source>printer %1 missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker %1 fehlt</translation>
     </message>
     <message>
         <source>printer %1 present, on no port</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker %1 vorhanden, an keinem Port</translation>
     </message>
     <message>
         <source>printer %1 present, on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker %1 vorhanden, an %2</translation>
     </message>
     <message>
         <source>&apos;printer&apos; needs install, remove, remove-port or status</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;printer&apos; braucht install, remove, remove-port oder status</translation>
     </message>
     <message>
         <source>the print system (CUPS) does not answer; is cupsd running?</source>
-        <translation type="unfinished"></translation>
+        <translation>das Drucksystem (CUPS) antwortet nicht; läuft cupsd?</translation>
     </message>
     <message>
         <source>&apos;queue&apos;: unknown argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;queue&apos;: unbekanntes Argument %1</translation>
     </message>
     <message>
         <source>&apos;queue&apos;: --dir needs a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;queue&apos;: --dir braucht ein Verzeichnis</translation>
     </message>
     <message>
         <source>no working directory: FirstTempDir is not set; give --dir DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Arbeitsverzeichnis: FirstTempDir ist nicht gesetzt; geben Sie --dir DIR an</translation>
     </message>
     <message>
         <source>no job directory of yours in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kein eigenes Auftragsverzeichnis in %1: %2</translation>
     </message>
     <message>
         <source>the working directory %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>das Arbeitsverzeichnis %1 existiert nicht</translation>
     </message>
     <message>
         <source>reg: &apos;%1&apos; is not a key path (names separated by single backslashes)</source>
-        <translation type="unfinished"></translation>
+        <translation>reg: &apos;%1&apos; ist kein Schlüsselpfad (Namen durch einzelne Backslashes getrennt)</translation>
     </message>
     <message>
         <source>no key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Schlüssel %1</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>cannot write %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in %2 geschrieben werden: %3</translation>
     </message>
     <message>
         <source>no value &quot;%1&quot; in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Wert &quot;%1&quot; in %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a dword (decimal or 0x hex, at most 0xffffffff)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist kein DWORD (dezimal oder hexadezimal mit 0x, höchstens 0xffffffff)</translation>
     </message>
     <message>
         <source>reg: unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>reg: unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>reg: no action given (get, set, delete or list)</source>
-        <translation type="unfinished"></translation>
+        <translation>reg: keine Aktion angegeben (get, set, delete oder list)</translation>
     </message>
     <message>
         <source>reg: unknown action &apos;%1&apos; (get, set, delete or list)</source>
-        <translation type="unfinished"></translation>
+        <translation>reg: unbekannte Aktion &apos;%1&apos; (get, set, delete oder list)</translation>
     </message>
     <message>
         <source>reg %1 takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>reg %1 erwartet %2</translation>
     </message>
     <message>
         <source>reg: --dword only applies to set</source>
-        <translation type="unfinished"></translation>
+        <translation>reg: --dword gilt nur für set</translation>
     </message>
     <message>
         <source>reg: names and values must be one line</source>
-        <translation type="unfinished"></translation>
+        <translation>reg: Namen und Werte müssen einzeilig sein</translation>
     </message>
     <message>
         <source>reg: unknown hive &apos;%1&apos; (HKLM, HKCU, machine or user)</source>
-        <translation type="unfinished"></translation>
+        <translation>reg: unbekannter Zweig &apos;%1&apos; (HKLM, HKCU, machine oder user)</translation>
     </message>
     <message>
         <source>&apos;--dpi&apos; must be above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;--dpi&apos; muss größer als 0 sein</translation>
     </message>
     <message>
         <source>&apos;--color&apos; is 0 or 1, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;--color&apos; ist 0 oder 1, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;render&apos; needs one PostScript file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;render&apos; braucht eine PostScript-Datei</translation>
     </message>
     <message>
         <source>&apos;render&apos; needs --out PREFIX</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;render&apos; braucht --out PREFIX</translation>
     </message>
     <message>
         <source>&apos;--dpi&apos; does not apply to bmp: the preview renders at 120 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;--dpi&apos; gilt nicht für bmp: Die Vorschau rendert mit 120 dpi</translation>
     </message>
     <message>
         <source>&apos;--format&apos; is bmp, png or jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;--format&apos; ist bmp, png oder jpeg</translation>
     </message>
     <message numerus="yes">
         <source>the processor produced %1 of %n pages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>der Prozessor hat %1 von %n Seite erzeugt</numerusform>
+            <numerusform>der Prozessor hat %1 von %n Seiten erzeugt</numerusform>
         </translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; braucht einen Wert</translation>
     </message>
     <message>
         <source>--transport: &quot;%1&quot; is not 0 to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>--transport: &quot;%1&quot; ist nicht 0 bis 5</translation>
     </message>
     <message>
         <source>--session: &quot;%1&quot; is not a 32-bit number</source>
-        <translation type="unfinished"></translation>
+        <translation>--session: &quot;%1&quot; ist keine 32-Bit-Zahl</translation>
     </message>
     <message>
         <source>--delay: &quot;%1&quot; is not a number of milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--delay: &quot;%1&quot; ist keine Anzahl Millisekunden</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;send&apos; needs COMMAND, DATA and ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;send&apos; braucht COMMAND, DATA und ADDRESS</translation>
     </message>
     <message>
         <source>only an administrator can change the machine settings: it takes write access to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nur ein Administrator kann die Rechnereinstellungen ändern: Dazu ist Schreibzugriff auf %1 nötig</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>skipped unreadable setting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unlesbare Einstellung übersprungen: %1</translation>
     </message>
     <message>
         <source>the working or user save directory cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>das Arbeits- oder Benutzer-Speicherverzeichnis kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>added %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzugefügt</translation>
     </message>
     <message>
         <source>&apos;settings&apos; takes nothing, &apos;complete&apos; or &apos;default&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;settings&apos; nimmt nichts, &apos;complete&apos; oder &apos;default&apos;</translation>
     </message>
     <message>
         <source>&apos;spool&apos; needs migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;spool&apos; braucht migrate</translation>
     </message>
     <message>
         <source>spool migrate gives jobs to their users: only root can</source>
-        <translation type="unfinished"></translation>
+        <translation>spool migrate übergibt Aufträge ihren Benutzern: Das darf nur root</translation>
     </message>
     <message>
         <source>no working directory: FirstTempDir is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Arbeitsverzeichnis: FirstTempDir ist nicht gesetzt</translation>
     </message>
     <message>
         <source>the working directory %1 is not root&apos;s alone: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Arbeitsverzeichnis %1 gehört nicht root allein: %2</translation>
     </message>
     <message>
         <source>&apos;status&apos; needs PRINTER@SERVER[:PORT] and JOBID</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;status&apos; braucht PRINTER@SERVER[:PORT] und JOBID</translation>
     </message>
     <message>
         <source>&apos;submit&apos; takes one file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;submit&apos; nimmt eine Datei</translation>
     </message>
     <message>
         <source>&apos;submit&apos; needs a file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;submit&apos; braucht eine Datei</translation>
     </message>
     <message>
         <source>all job numbers from 1 to %1 are taken</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Nummern für Aufträge von 1 bis %1 sind vergeben</translation>
     </message>
     <message>
         <source>cannot submit %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht übergeben werden: %2</translation>
     </message>
     <message>
         <source>note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: %1</translation>
     </message>
     <message>
         <source>&apos;update&apos; takes only --ini FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;update&apos; nimmt nur --ini FILE</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Datei ersetzt</numerusform>
+            <numerusform>%1 von %n Dateien ersetzt</numerusform>
         </translation>
     </message>
     <message>
         <source>(complete: every machine setting missing gets its default; default: the Preferences&apos; Default then Save)</source>
-        <translation type="unfinished"></translation>
+        <translation>(complete: jede fehlende Rechnereinstellung erhält ihren Standardwert; default: wie Standard und danach Speichern im Fenster Einstellungen)</translation>
     </message>
     <message>
         <source>(N 0-5: transport type)</source>
-        <translation type="unfinished"></translation>
+        <translation>(N 0-5: Transporttyp)</translation>
     </message>
     <message>
         <source>(the virtual printer &quot;Zentrope&quot; in CUPS; install and remove need an administrator)</source>
-        <translation type="unfinished"></translation>
+        <translation>(der virtuelle Drucker &quot;Zentrope&quot; in CUPS; install und remove brauchen einen Administrator)</translation>
     </message>
     <message>
         <source>(what has become of a job sent earlier)</source>
-        <translation type="unfinished"></translation>
+        <translation>(was aus einem früher gesendeten Auftrag geworden ist)</translation>
     </message>
     <message>
         <source>(the archive of delivered jobs)</source>
-        <translation type="unfinished"></translation>
+        <translation>(das Archiv der zugestellten Aufträge)</translation>
     </message>
     <message>
         <source>(page k goes to PREFIXk.ext)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Seite k kommt nach PREFIXk.ext)</translation>
     </message>
     <message>
         <source>(as root: moves jobs of the earlier shared layout into their users&apos; own directories)</source>
-        <translation type="unfinished"></translation>
+        <translation>(als root: verschiebt Aufträge der früheren gemeinsamen Ablage in die eigenen Verzeichnisse ihrer Benutzer)</translation>
     </message>
     <message>
         <source>(the job list: Send column, ten columns, status)</source>
-        <translation type="unfinished"></translation>
+        <translation>(die Auftragsliste: Spalte Senden, zehn Spalten, Status)</translation>
     </message>
     <message>
         <source>(synchronise the program&apos;s files with the FTP server of ftp.ini beside zentctl)</source>
-        <translation type="unfinished"></translation>
+        <translation>(die Dateien des Programms mit dem FTP-Server aus der ftp.ini neben zentctl abgleichen)</translation>
     </message>
     <message>
         <source>(in DATA, \x04 or the byte 0x04 separates fields)</source>
-        <translation type="unfinished"></translation>
+        <translation>(in DATA trennt \x04 oder das Byte 0x04 die Felder)</translation>
     </message>
     <message>
         <source>usage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:</translation>
     </message>
     <message>
         <source>HIVE is HKLM (machine) or HKCU (user).</source>
-        <translation type="unfinished"></translation>
+        <translation>HIVE ist HKLM (Rechner) oder HKCU (Benutzer).</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <source>usage: zentctl %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: zentctl %1</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
         <source>no PostScript processor: PSProcessor in HKLM\%1 names no file (set it with: zentctl reg set HKLM &quot;%1&quot; PSProcessor %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein PostScript-Prozessor: PSProcessor in HKLM\%1 nennt keine Datei (setzen mit: zentctl reg set HKLM &quot;%1&quot; PSProcessor %2)</translation>
     </message>
 </context>
 <context>
     <name>zentclient::ReceiptPage</name>
     <message>
         <source>Job Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsinformationen</translation>
     </message>
 </context>
 <context>
     <name>zentclient::TAboutForm</name>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht festgelegt</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Program version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmversion: %1</translation>
     </message>
     <message>
         <source>Prints from any application to remote print servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt aus jeder Anwendung auf entfernte Druckserver.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zentclient::TAddressForm</name>
     <message>
         <source>Request Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsadressen</translation>
     </message>
     <message>
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum ersten Eintrag</translation>
     </message>
     <message>
         <source>Move to previous selection (upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum vorherigen Eintrag (nach oben)</translation>
     </message>
     <message>
         <source>Move to next selection (down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten Eintrag (nach unten)</translation>
     </message>
     <message>
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum letzten Eintrag</translation>
     </message>
     <message>
         <source>Add new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Eintrag hinzufügen</translation>
     </message>
     <message>
         <source>Delete current entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Eintrag löschen</translation>
     </message>
     <message>
         <source>Move this entry up</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Eintrag nach oben verschieben</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Printer address</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeradresse</translation>
     </message>
 </context>
 <context>
     <name>zentclient::TArchiForm</name>
     <message>
         <source>Zentrope Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrope-Archiv</translation>
     </message>
     <message>
         <source>Gathering information. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen werden gesammelt. Bitte warten...</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Resubmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut senden</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>You need to select at least one item first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst mindestens einen Eintrag aus!</translation>
     </message>
     <message>
         <source>Since there is no target device defined yet, you can not see the paper borders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da noch kein Zielgerät festgelegt ist, können Sie die Papierränder nicht sehen.</translation>
     </message>
     <message>
         <source>The paper borders of %1 can not be shown: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Papierränder von %1 können nicht angezeigt werden: %2.</translation>
     </message>
     <message>
         <source>Data is not available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten sind nicht verfügbar: %1</translation>
     </message>
     <message>
         <source>You need to select exactly one item first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst genau einen Eintrag aus!</translation>
     </message>
 </context>
 <context>
@@ -1815,766 +1825,771 @@ If you have already installed such a program, click [Locate] to identify
 and register it. 
 If you don&apos;t have such a program, click [Download] in order to download
 GNU Ghostscript version 6.52 or later, now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Ihren Ausdruck in der Vorschau zu sehen, benötigen Sie ein externes Programm,
+das PostScript-Dateien verarbeitet, etwa Ghostscript. 
+Wenn Sie ein solches Programm bereits installiert haben, klicken Sie auf [Suchen], um es zu finden 
+und einzutragen. 
+Wenn Sie kein solches Programm haben, klicken Sie auf [Herunterladen], um jetzt
+GNU Ghostscript Version 6.52 oder neuer herunterzuladen.</translation>
     </message>
     <message>
         <source>Find Postscript processor</source>
-        <translation type="unfinished"></translation>
+        <translation>PostScript-Prozessor suchen</translation>
     </message>
     <message>
         <source>Programs (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme (*)</translation>
     </message>
     <message>
         <source>Find Postscript Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>PostScript-Prozessor suchen</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>%1 is not a program that can be run. Choose the processor itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein ausführbares Programm. Wählen Sie den Prozessor selbst.</translation>
     </message>
 </context>
 <context>
     <name>zentclient::TForm1</name>
     <message>
         <source>Zentrope Control Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrope Control Center</translation>
     </message>
     <message>
         <source>another user holds the notification name %1: new jobs are found by the scans only</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderer Benutzer belegt den Benachrichtigungsnamen %1: Neue Aufträge werden nur bei der regelmäßigen Suche gefunden</translation>
     </message>
     <message>
         <source>Application already running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung läuft bereits!</translation>
     </message>
     <message>
         <source>SetProp FAILURE</source>
-        <translation type="unfinished"></translation>
+        <translation>SetProp FEHLGESCHLAGEN</translation>
     </message>
     <message>
         <source>O.S. not supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem wird nicht unterstützt!</translation>
     </message>
     <message>
         <source>You have no job directory in %1 yet: it is made when you first print to Zentrope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben in %1 noch kein Auftragsverzeichnis: Es wird angelegt, wenn Sie zum ersten Mal auf Zentrope drucken.</translation>
     </message>
     <message>
         <source>There is no print system to install the printer in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Drucksystem, in dem der Drucker installiert werden kann.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Submitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt am</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien</translation>
     </message>
     <message>
         <source>Paper Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierformat</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Session Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Add new job</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Auftrag hinzufügen</translation>
     </message>
     <message>
         <source>Get job status</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsstatus abfragen</translation>
     </message>
     <message>
         <source>Send now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt senden</translation>
     </message>
     <message>
         <source>Send later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später senden</translation>
     </message>
     <message>
         <source>Never send</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie senden</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Get Newer Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuere Version abrufen</translation>
     </message>
     <message>
         <source>Add Port Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Portmonitor hinzufügen</translation>
     </message>
     <message>
         <source>Remove Port Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Portmonitor entfernen</translation>
     </message>
     <message>
         <source>Add Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker hinzufügen</translation>
     </message>
     <message>
         <source>Remove Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker entfernen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is held: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist angehalten: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; waits: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wartet: %2</translation>
     </message>
     <message>
         <source>Held: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten: %1</translation>
     </message>
     <message>
         <source>Waits: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet: %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; for good? Its files are removed; it is neither sent nor archived.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Auftrag &quot;%1&quot; endgültig löschen? Seine Dateien werden entfernt; er wird weder gesendet noch archiviert.</translation>
     </message>
     <message>
         <source>No system tray on this desktop: the client runs in this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Infobereich auf diesem Desktop: Der Client läuft in diesem Fenster</translation>
     </message>
 </context>
 <context>
     <name>zentclient::THTMLPage</name>
     <message>
         <source>The printer tool %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Druckerprogramm %1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>HTML Form</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Formular</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>The page could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
     <name>zentclient::THelpForm</name>
     <message>
         <source>Zentrope Client - Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrope Client - Hilfe</translation>
     </message>
     <message>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>zentclient::TPrefForm</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Administrator password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Administratorkennwort:</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifizierung</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Choose the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auswählen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Only an administrator can change these settings: saving them takes write access to %1. You can look at them here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein Administrator kann diese Einstellungen ändern: Zum Speichern ist Schreibzugriff auf %1 nötig. Sie können sie hier ansehen.</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Failed to read registry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registrierung konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Failed to update registry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registrierung konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Select Working directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsverzeichnis auswählen</translation>
     </message>
     <message>
         <source>Select Base save directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis-Speicherverzeichnis auswählen</translation>
     </message>
 </context>
 <context>
     <name>zentclient::TPreviewAvi</name>
     <message>
         <source>Generating preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau wird erstellt</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>zentclient::TSelAuth</name>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung</translation>
     </message>
     <message>
         <source>Choose how to authenticate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, wie Sie sich anmelden möchten</translation>
     </message>
     <message>
         <source>Price/Page ${CURRENCY}</source>
         <extracomment>${CURRENCY} becomes the server&apos;s currency in parentheses, or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preis/Seite ${CURRENCY}</translation>
     </message>
     <message>
         <source>Minimum charge ${CURRENCY}</source>
         <extracomment>${CURRENCY} becomes the server&apos;s currency in parentheses, or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mindestbetrag ${CURRENCY}</translation>
     </message>
     <message>
         <source>Tax (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuer (%)</translation>
     </message>
     <message>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter &gt;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zentclient::TStatusForm</name>
     <message>
         <source>Job Status Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zum Auftragsstatus</translation>
     </message>
     <message>
         <source>Job printer@server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag an drucker@server:</translation>
     </message>
     <message>
         <source>Job Id:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsnummer:</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfragen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Communicating. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung läuft. Bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>zentclient::TUserForm</name>
     <message>
         <source>After 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach 5 Minuten</translation>
     </message>
     <message>
         <source>After 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach 10 Minuten</translation>
     </message>
     <message>
         <source>After 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach 20 Minuten</translation>
     </message>
     <message>
         <source>After 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach 1 Stunde</translation>
     </message>
     <message>
         <source>After 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach 2 Stunden</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen</translation>
     </message>
     <message>
         <source>Print document at a later time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument später drucken</translation>
     </message>
     <message>
         <source>&amp;Print !</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken !</translation>
     </message>
     <message>
         <source>&amp;Email</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;E-Mail</translation>
     </message>
     <message>
         <source>&amp;Html Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML-Export</translation>
     </message>
     <message>
         <source>&amp;Make this the default selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Auswahl als &amp;Standard festlegen</translation>
     </message>
     <message>
         <source>Print to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken auf:</translation>
     </message>
     <message>
         <source>Get Printer Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerinformationen abrufen</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau</translation>
     </message>
     <message>
         <source>Get Information about the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zum Dokument abrufen</translation>
     </message>
     <message>
         <source>Set document Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttitel festlegen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>&amp;GO !</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;GO !</translation>
     </message>
     <message>
         <source>Print now this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument jetzt drucken</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;päter</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Cancel this printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Ausdruck abbrechen</translation>
     </message>
     <message>
         <source>Email as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Per E-Mail als:</translation>
     </message>
     <message>
         <source>PNG image(s): absolute quality - varying size</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild(er): beste Qualität - unterschiedliche Größe</translation>
     </message>
     <message>
         <source>JPG image(s): smaller size - loose quality</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG-Bild(er): kleinere Größe - geringere Qualität</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr...</translation>
     </message>
     <message>
         <source>Co&amp;ntinue processing after email</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem E-Mail-Versand &amp;weiterbearbeiten</translation>
     </message>
     <message>
         <source>Save as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern als:</translation>
     </message>
     <message>
         <source>Co&amp;ntinue processing after save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Speichern &amp;weiterbearbeiten</translation>
     </message>
     <message>
         <source>Get Printer information</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerinformationen abrufen</translation>
     </message>
     <message>
         <source>Get list of Printers on server</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Drucker auf dem Server abrufen</translation>
     </message>
     <message numerus="yes">
         <source>Print %1 pages to:</source>
         <extracomment>%1 is the number of pages.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Seite drucken auf:</numerusform>
+            <numerusform>%1 Seiten drucken auf:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Print %1 pages x %2 copies to:</source>
         <extracomment>%1 is the number of pages, %2 the number of copies (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Seite x %2 Kopien drucken auf:</numerusform>
+            <numerusform>%1 Seiten x %2 Kopien drucken auf:</numerusform>
         </translation>
     </message>
     <message>
         <source>Zentrope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrope: %1</translation>
     </message>
     <message>
         <source>Zentrope: (no documents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrope: (keine Dokumente)</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>E-mail and HTML export</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail und HTML-Export</translation>
     </message>
     <message>
         <source>local export</source>
-        <translation type="unfinished"></translation>
+        <translation>lokaler Export</translation>
     </message>
     <message>
         <source>receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsbelege</translation>
     </message>
     <message>
         <source>remembering addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Merken von Adressen</translation>
     </message>
     <message>
         <source>Without selecting a specific printer, you can not see the page borders. Continue anyway ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne einen bestimmten Drucker zu wählen, können Sie die Seitenränder nicht sehen. Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>The document does not say which paper it is for, so you can not see the page borders of the printer. Continue anyway ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument gibt nicht an, für welches Papier es bestimmt ist, daher können Sie die Seitenränder des Druckers nicht sehen. Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>English char. only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur englische Zeichen:</translation>
     </message>
     <message>
         <source>No selection!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Auswahl!</translation>
     </message>
     <message>
         <source>Local Export is not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Export ist nicht erlaubt!</translation>
     </message>
     <message>
         <source>Could not get Session Id!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzungsnummer konnte nicht abgerufen werden!</translation>
     </message>
     <message>
         <source>Could not initiate Authentication!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung konnte nicht eingeleitet werden!</translation>
     </message>
     <message>
         <source>There is nothing to display about this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dazu gibt es nichts anzuzeigen.</translation>
     </message>
     <message>
         <source>Printer Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerinformationen</translation>
     </message>
     <message>
         <source>Could not communicate with server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>No printers listed on server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server sind keine Drucker aufgeführt.</translation>
     </message>
     <message>
         <source>Zentrope: Printers on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrope: Drucker auf %1</translation>
     </message>
     <message>
         <source>Zentrope: Printer details on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrope: Druckerdetails auf %1</translation>
     </message>
     <message>
         <source>Document Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentinformationen</translation>
     </message>
     <message>
         <source>Save to Zentrope export file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zentrope-Exportdatei speichern</translation>
     </message>
     <message>
         <source>Zentrope export files (*.zte)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrope-Exportdateien (*.zte)</translation>
     </message>
     <message>
         <source>Save to HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>In HTML-Datei speichern</translation>
     </message>
     <message>
         <source>HTML file (*htm *html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Datei (*htm *html)</translation>
     </message>
 </context>
 <context>
     <name>zentclient::TZoomForm</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Original size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>50% of original size</source>
-        <translation type="unfinished"></translation>
+        <translation>50% der Originalgröße</translation>
     </message>
     <message>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <source>25% of original size</source>
-        <translation type="unfinished"></translation>
+        <translation>25% der Originalgröße</translation>
     </message>
     <message>
         <source>F/width</source>
-        <translation type="unfinished"></translation>
+        <translation>F/Breite</translation>
     </message>
     <message>
         <source>Fight in window width</source>
-        <translation type="unfinished"></translation>
+        <translation>An Fensterbreite anpassen</translation>
     </message>
     <message>
         <source>F/height</source>
-        <translation type="unfinished"></translation>
+        <translation>F/Höhe</translation>
     </message>
     <message>
         <source>Fit in window height</source>
-        <translation type="unfinished"></translation>
+        <translation>An Fensterhöhe anpassen</translation>
     </message>
     <message>
         <source>No pages to view!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Seiten zum Anzeigen!</translation>
     </message>
     <message>
         <source>Rendering page %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 wird gerendert…</translation>
     </message>
 </context>
 <context>
     <name>zsyncqt::TDetailsForm</name>
     <message>
         <source>File Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateidetails</translation>
     </message>
     <message>
         <source>Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernte Datei</translation>
     </message>
     <message>
         <source>Remote Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel entfernt</translation>
     </message>
     <message>
         <source>Local File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Datei</translation>
     </message>
     <message>
         <source>Local Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel lokal</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Bytes size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe in Byte</translation>
     </message>
     <message>
         <source>Ftp server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Server: %1</translation>
     </message>
 </context>
 <context>
     <name>zsyncqt::TProgressForm</name>
     <message>
         <source>Progress Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 </TS>
