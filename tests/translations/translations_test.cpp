@@ -26,6 +26,25 @@ struct Message {
     std::vector<QString> forms;   // the translation, or each plural form
 };
 
+// The text of a <source>, <translation> or <numerusform>: lupdate writes a
+// character XML cannot hold (the \r of "\r\n") as <byte value="xd"/>.
+QString elementText(QXmlStreamReader& xml) {
+    QString text;
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters: text += xml.text(); break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (xml.name() == QLatin1String("byte"))
+                text += QChar(xml.attributes().value("value").mid(1).toUInt(nullptr, 16));
+            break;
+        case QXmlStreamReader::EndElement: --depth; break;
+        default: break;
+        }
+    }
+    return text;
+}
+
 std::vector<Message> readTs(const std::string& path) {
     QFile file(QString::fromStdString(path));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
@@ -33,7 +52,7 @@ std::vector<Message> readTs(const std::string& path) {
     std::vector<Message> messages;
     QString context;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement()) continue;
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
@@ -42,12 +61,12 @@ std::vector<Message> readTs(const std::string& path) {
             m.numerus = xml.attributes().value("numerus") == QLatin1String("yes");
             messages.push_back(m);
         } else if (xml.name() == QLatin1String("source") && !messages.empty()) {
-            messages.back().source = xml.readElementText();
+            messages.back().source = elementText(xml);
         } else if (xml.name() == QLatin1String("translation") && !messages.empty()) {
             messages.back().type = xml.attributes().value("type").toString();
-            if (!messages.back().numerus) messages.back().forms.push_back(xml.readElementText());
+            if (!messages.back().numerus) messages.back().forms.push_back(elementText(xml));
         } else if (xml.name() == QLatin1String("numerusform") && !messages.empty()) {
-            messages.back().forms.push_back(xml.readElementText());
+            messages.back().forms.push_back(elementText(xml));
         }
     }
     EXPECT_FALSE(xml.hasError()) << path << ": " << xml.errorString().toStdString();
