@@ -6,6 +6,10 @@
 # bundled print server.
 #
 #   scripts/screenshots.sh            (build dir: build/default, or $BUILD_DIR)
+#   scripts/screenshots.sh --language de_DE
+#                                     the same road in another language: the main
+#                                     window, the wizard and the authentication
+#                                     dialog as <name>-de.png
 #
 # Needs xvfb-run (Debian packages xvfb and xauth); nothing else of the machine
 # is touched: settings, jobs and the notification name are private to the run.
@@ -14,6 +18,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build/default}
 out=$root/docs/images
+language=
+if [ "${1:-}" = --language ]; then
+  language=$2
+  images=$out
+  out=$(mktemp -d)
+fi
 
 if ! command -v xvfb-run >/dev/null; then
   echo "screenshots: xvfb-run is missing (apt-get install xvfb xauth)" >&2
@@ -126,8 +136,21 @@ archived ztp_8 "Poster" "2024/4/30 16:2:5.3" colour 18 "2024/04/30 16:02:31" 1 3
 desktop_start=
 command -v openbox >/dev/null && desktop_start='openbox --sm-disable & sleep 1;'
 command -v trayer >/dev/null && desktop_start="$desktop_start trayer --align right --widthtype request --expand false & sleep 1;"
-xvfb-run -a -s "-screen 0 1280x800x24" sh -c "$desktop_start exec env QT_QPA_PLATFORM=xcb ${SCREENSHOT_WRAP:-} \"\$0\" \"\$@\"" \
-  "$build/bin/zentclient_screenshots" "$out" "$server_addr"
+locale=C.UTF-8
+[ -z "$language" ] || locale=$language.UTF-8
+xvfb-run -a -s "-screen 0 1280x800x24" sh -c "$desktop_start exec env QT_QPA_PLATFORM=xcb LC_ALL=$locale ${SCREENSHOT_WRAP:-} \"\$0\" \"\$@\"" \
+  "$build/bin/zentclient_screenshots" "$out" "$server_addr" ||
+  # Some later pictures find their moment by English texts; in another
+  # language only the first ones are wanted.
+  [ -n "$language" ]
+if [ -n "$language" ]; then
+  for name in main-window wizard-print-page auth-methods auth-sign-in; do
+    cp "$out/$name.png" "$images/$name-${language%%_*}.png"
+  done
+  rm -rf "$out"
+  echo "screenshots: wrote the pictures in $language"
+  exit 0
+fi
 # The updater's windows after a run against a private FTP server on
 # 127.0.0.1 (builds without the updater have no such windows).
 if cmake --build "$build" --target zsync_screenshots >/dev/null 2>&1; then

@@ -27,6 +27,7 @@
 #include "shell/qtprompter.h"
 #include "shell/taboutform.h"
 #include "shell/windows.h"
+#include "wizard/receiptpage.h"
 #include "wizard/tuserform.h"
 #include "wizard/wizardservices.h"
 
@@ -37,6 +38,7 @@
 #include <zentcore/printercheck.h>
 #include <zentcore/queuedjob.h>
 #include <zentcore/settings.h>
+#include <zlocale/translations.h>
 #include <zplatform/prompter.h>
 #include <zplatform/registry.h>
 
@@ -597,6 +599,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // In the language the environment asks for, as the client.
+    zlocale::InstallTranslations(zentcore::ApplicationDirectory());
     if (argc != 3) {
         std::cerr << "usage: zentclient_screenshots OUTPUT_DIR SERVER_ADDRESS\n";
         return 2;
@@ -687,7 +691,7 @@ int main(int argc, char** argv) {
     wizard.ComboBox1->setEditText(QString::fromStdString(server));
     services.onModal = [&](QDialog& dialog) {
         auto& list = dynamic_cast<zentclient::THTMLPage&>(dialog);
-        if (list.windowTitle().contains("details")) {
+        if (list.PageProducer1.HTMLFile.ends_with(zentcore::kPrinterDetailsTemplate)) {
             pictures.page(list, "printer-details.png");
             list.PickedPrinter = list.PrinterList->front().Name;
             return zentcore::kModalPrinterPicked;
@@ -708,7 +712,7 @@ int main(int argc, char** argv) {
     QPointer<QDialog> receipt;
     bool receiptShown = false;
     services.onModeless = [&](QDialog& dialog) {
-        if (dialog.windowTitle() != "Job Information") return;
+        if (!dynamic_cast<zentclient::ReceiptPage*>(&dialog)) return;
         receiptShown = true;
         receipt = &dialog;
         pictures.page(dialog, "receipt.png");
