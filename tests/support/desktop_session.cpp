@@ -1,5 +1,7 @@
 #include "desktop_session.h"
 
+#include <dlfcn.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,6 +19,11 @@
 extern char** environ;
 
 namespace testenv {
+
+void KeepSoftwareRendererLoaded() {
+    for (const char* driver : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so"})
+        if (::dlopen(driver, RTLD_LAZY | RTLD_NODELETE)) return;
+}
 
 namespace fs = std::filesystem;
 

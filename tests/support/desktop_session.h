@@ -36,6 +36,13 @@ private:
     pid_t pid_ = -1;
 };
 
+// Keeps the software renderer of the graphics library loaded until the
+// process ends: unloaded before the leak check runs, the allocations it
+// keeps for the process's life would be reported from an unknown place
+// instead of from it (and it is named in tests/lsan.supp). Call before the
+// application object exists.
+void KeepSoftwareRendererLoaded();
+
 // The environment of a program with extra variables put over the test's own.
 std::vector<std::string> environmentWith(const std::vector<std::string>& extra);
 

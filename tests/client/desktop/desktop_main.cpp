@@ -3,6 +3,7 @@
 // under a window manager), not forced offscreen as in the other window tests.
 #include "window_system.h"
 
+#include "desktop_session.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     // The page windows' browser engine refuses to start as root with its sandbox.
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     ::testing::InitGoogleMock(&argc, argv);
+    testenv::KeepSoftwareRendererLoaded();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,7 @@
 // The desktop tests run the client's windows under a real, headless Wayland
 // compositor with a session bus of their own. Without weston the tests skip.
 #include "session.h"
+#include "desktop_session.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ bool screenshot(const std::string& name) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
+    testenv::KeepSoftwareRendererLoaded();
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     auto display = std::make_unique<testenv::WaylandDisplay>();
     auto bus = std::make_unique<testenv::SessionBus>();
