@@ -207,6 +207,14 @@ Um sie zu versenden, schreiben Sie in Ihrem Mailprogramm eine Nachricht und hän
             <numerusform>%n offene Aufträge</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
 </context>
 <context>
     <name>JobNews</name>

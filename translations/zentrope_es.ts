@@ -207,6 +207,14 @@ Para enviarlas por correo electrónico, escriba un mensaje en su programa de cor
             <numerusform>%n solicitudes pendientes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
 </context>
 <context>
     <name>JobNews</name>

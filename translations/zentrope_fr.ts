@@ -207,6 +207,14 @@ Pour les envoyer par e-mail, rédigez un message dans votre programme de message
             <numerusform>%n demandes en attente</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
 </context>
 <context>
     <name>JobNews</name>

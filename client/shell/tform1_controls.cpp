@@ -4,6 +4,7 @@
 
 #include "desktop/windowplacement.h"
 
+#include <zentcore/joblist.h>
 #include <zentcore/switchedoff.h>
 
 #include <QHeaderView>
@@ -49,6 +50,12 @@ void TForm1::createControls() {
     for (const auto& c : kColumns) captions << tr(c.caption);
     ListView1->setHorizontalHeaderLabels(captions);
     for (int i = 0; i < int(std::size(kColumns)); ++i) ListView1->setColumnWidth(i, kColumns[i].width);
+    // The "Send" column's words are longer in some languages: wide enough
+    // for each of them beside its icon.
+    int send = 0;
+    for (const std::string& word : zentcore::SendColumnWords())
+        send = std::max(send, ListView1->fontMetrics().horizontalAdvance(QString::fromStdString(word)));
+    ListView1->setColumnWidth(0, std::max(kColumns[0].width, send + 16 + 20));
     // A report: read-only, whole rows, one at a time, grid lines, no sorting.
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);

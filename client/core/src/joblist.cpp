@@ -18,6 +18,14 @@ std::tm brokenDownUtc(std::int64_t seconds) {
     return tm;
 }
 
+// The orientation a job file states, in the user's language where it is
+// one of the two the print system writes.
+std::string orientationName(const std::string& stated) {
+    if (stated == "Portrait") return platform::Translate("JobList", "Portrait");
+    if (stated == "Landscape") return platform::Translate("JobList", "Landscape");
+    return stated;
+}
+
 bool laterDate(const std::tm& a, const std::tm& b) {
     if (a.tm_year != b.tm_year) return a.tm_year > b.tm_year;
     return a.tm_yday > b.tm_yday;
@@ -55,6 +63,12 @@ void setSendColumn(JobRow& row, const TQueuedJob& job, const TQueuedJob* wizardJ
 
 }  // namespace
 
+std::vector<std::string> SendColumnWords() {
+    return {platform::Translate("JobList", "ASAP"), platform::Translate("JobList", "Tomorrow"),
+            platform::Translate("JobList", "User input"), platform::Translate("JobList", "Sending"),
+            platform::Translate("JobList", "Held"), "00:00:00"};
+}
+
 std::int64_t LocalStandardOffset() {
     tzset();
     return -std::int64_t(timezone);
@@ -67,7 +81,7 @@ std::vector<std::string> JobDescriptionColumns(const TQueuedJob& job) {
             std::to_string(job.Pages),
             std::to_string(job.Copies),
             PaperSizeName(job.Papersize),
-            job.Orientation,
+            orientationName(job.Orientation),
             std::to_string(job.SessionId),
             job.Printer,
             job.Server};

@@ -37,6 +37,10 @@ struct JobListContents {
 // between "Filename" and "Confirmed".
 std::vector<std::string> JobDescriptionColumns(const TQueuedJob& job);
 
+// Every text the "Send" column can show (a time as its widest form), in
+// the user's language: the column is made wide enough for them.
+std::vector<std::string> SendColumnWords();
+
 // Seconds east of UTC of local standard time (no daylight saving).
 std::int64_t LocalStandardOffset();
 
