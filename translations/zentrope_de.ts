@@ -42,6 +42,93 @@ Sie können nicht mehr auf diesen Drucker zugreifen!</translation>
     </message>
 </context>
 <context>
+    <name>Connection</name>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>answered &quot;%1&quot;</source>
+        <translation>antwortete „%1“</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>no answer from %1 within %2</source>
+        <translation>keine Antwort von %1 innerhalb von %2</translation>
+    </message>
+    <message>
+        <source>no connection to %1 within %2</source>
+        <translation>keine Verbindung zu %1 innerhalb von %2</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>server %1 not found</source>
+        <translation>Server %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>server %1 could not be looked up: %2</source>
+        <translation>Server %1 konnte nicht aufgelöst werden: %2</translation>
+    </message>
+    <message>
+        <source>the request to %1 was stopped</source>
+        <translation>die Anfrage an %1 wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>connection refused at %1</source>
+        <translation>Verbindung abgelehnt von %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>keine Verbindung zu %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 took none of the request for %2</source>
+        <translation>%1 hat %2 lang nichts von der Anfrage angenommen</translation>
+    </message>
+    <message>
+        <source>the connection to %1 broke while the request was sent: %2</source>
+        <translation>die Verbindung zu %1 brach beim Senden der Anfrage ab: %2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection without answering</source>
+        <translation>%1 hat die Verbindung ohne Antwort geschlossen</translation>
+    </message>
+    <message>
+        <source>the connection to %1 broke before the answer: %2</source>
+        <translation>die Verbindung zu %1 brach vor der Antwort ab: %2</translation>
+    </message>
+    <message>
+        <source>the answer from %1 stopped for %2</source>
+        <translation>die Antwort von %1 stockte %2 lang</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before its answer was complete</source>
+        <translation>%1 hat die Verbindung vor Ende der Antwort geschlossen</translation>
+    </message>
+    <message>
+        <source>the connection to %1 broke during the answer: %2</source>
+        <translation>die Verbindung zu %1 brach während der Antwort ab: %2</translation>
+    </message>
+    <message>
+        <source>no answer from %1</source>
+        <translation>keine Antwort von %1</translation>
+    </message>
+</context>
+<context>
     <name>EmailExport</name>
     <message>
         <source>xdg-email, which hands them to it, could not be started</source>

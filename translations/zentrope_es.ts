@@ -42,6 +42,93 @@ You can no longer access this printer!</source>
     </message>
 </context>
 <context>
+    <name>Connection</name>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>answered &quot;%1&quot;</source>
+        <translation>respondió «%1»</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>no answer from %1 within %2</source>
+        <translation>sin respuesta de %1 en %2</translation>
+    </message>
+    <message>
+        <source>no connection to %1 within %2</source>
+        <translation>sin conexión con %1 en %2</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>server %1 not found</source>
+        <translation>no se encontró el servidor %1</translation>
+    </message>
+    <message>
+        <source>server %1 could not be looked up: %2</source>
+        <translation>no se pudo resolver el nombre del servidor %1: %2</translation>
+    </message>
+    <message>
+        <source>the request to %1 was stopped</source>
+        <translation>la solicitud a %1 se interrumpió</translation>
+    </message>
+    <message>
+        <source>connection refused at %1</source>
+        <translation>conexión rechazada por %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>sin conexión con %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 took none of the request for %2</source>
+        <translation>%1 no aceptó nada de la solicitud durante %2</translation>
+    </message>
+    <message>
+        <source>the connection to %1 broke while the request was sent: %2</source>
+        <translation>la conexión con %1 se cortó al enviar la solicitud: %2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>cerrada</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection without answering</source>
+        <translation>%1 cerró la conexión sin responder</translation>
+    </message>
+    <message>
+        <source>the connection to %1 broke before the answer: %2</source>
+        <translation>la conexión con %1 se cortó antes de la respuesta: %2</translation>
+    </message>
+    <message>
+        <source>the answer from %1 stopped for %2</source>
+        <translation>la respuesta de %1 se detuvo durante %2</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before its answer was complete</source>
+        <translation>%1 cerró la conexión antes de completar su respuesta</translation>
+    </message>
+    <message>
+        <source>the connection to %1 broke during the answer: %2</source>
+        <translation>la conexión con %1 se cortó durante la respuesta: %2</translation>
+    </message>
+    <message>
+        <source>no answer from %1</source>
+        <translation>sin respuesta de %1</translation>
+    </message>
+</context>
+<context>
     <name>EmailExport</name>
     <message>
         <source>xdg-email, which hands them to it, could not be started</source>

@@ -42,6 +42,93 @@ Vous ne pouvez plus accéder à cette imprimante&#xa0;!</translation>
     </message>
 </context>
 <context>
+    <name>Connection</name>
+    <message>
+        <source>no answer</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>answered &quot;%1&quot;</source>
+        <translation>a répondu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>no answer from %1 within %2</source>
+        <translation>pas de réponse de %1 en %2</translation>
+    </message>
+    <message>
+        <source>no connection to %1 within %2</source>
+        <translation>pas de connexion à %1 en %2</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>server %1 not found</source>
+        <translation>serveur %1 introuvable</translation>
+    </message>
+    <message>
+        <source>server %1 could not be looked up: %2</source>
+        <translation>le nom du serveur %1 n’a pas pu être résolu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the request to %1 was stopped</source>
+        <translation>la demande à %1 a été interrompue</translation>
+    </message>
+    <message>
+        <source>connection refused at %1</source>
+        <translation>connexion refusée par %1</translation>
+    </message>
+    <message>
+        <source>no connection to %1: %2</source>
+        <translation>pas de connexion à %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 took none of the request for %2</source>
+        <translation>%1 n’a rien accepté de la demande pendant %2</translation>
+    </message>
+    <message>
+        <source>the connection to %1 broke while the request was sent: %2</source>
+        <translation>la connexion à %1 a été coupée pendant l’envoi de la demande&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>fermée</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection without answering</source>
+        <translation>%1 a fermé la connexion sans répondre</translation>
+    </message>
+    <message>
+        <source>the connection to %1 broke before the answer: %2</source>
+        <translation>la connexion à %1 a été coupée avant la réponse&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the answer from %1 stopped for %2</source>
+        <translation>la réponse de %1 s’est interrompue pendant %2</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection before its answer was complete</source>
+        <translation>%1 a fermé la connexion avant la fin de sa réponse</translation>
+    </message>
+    <message>
+        <source>the connection to %1 broke during the answer: %2</source>
+        <translation>la connexion à %1 a été coupée pendant la réponse&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no answer from %1</source>
+        <translation>pas de réponse de %1</translation>
+    </message>
+</context>
+<context>
     <name>EmailExport</name>
     <message>
         <source>xdg-email, which hands them to it, could not be started</source>

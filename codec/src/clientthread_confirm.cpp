@@ -2,6 +2,8 @@
 // the delivery.
 #include <zcodec/clientthread.h>
 
+#include <zplatform/translate.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -16,12 +18,13 @@ constexpr std::size_t kShownAnswerBytes = 32;
 
 std::string failureText(const std::string& errorText, const std::uint8_t* answer, std::int64_t length) {
     if (!errorText.empty()) return errorText;
-    if (!answer) return "no answer";
+    if (!answer) return platform::Translate("Connection", "no answer");
     std::string shown(reinterpret_cast<const char*>(answer),
                       std::min<std::size_t>(std::size_t(length), kShownAnswerBytes));
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return "answered \"" + shown + (std::size_t(length) > kShownAnswerBytes ? "...\"" : "\"");
+    if (std::size_t(length) > kShownAnswerBytes) shown += "...";
+    return platform::FillArgs(platform::Translate("Connection", "answered \"%1\""), {shown});
 }
 
 }  // namespace

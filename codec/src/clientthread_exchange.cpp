@@ -96,8 +96,8 @@ bool MyClientThreadCode::WaitForConnection() {
         }
     }
     // A refusal of an earlier address is not why this one stayed silent.
-    Failure = "no connection to " + exchange::PeerName(Socket->host(), Socket->port()) + " within " +
-              exchange::WaitLength(Limits.connectSteps * exchange::kStepMs);
+    Failure = exchange::NoConnectionWithin(exchange::PeerName(Socket->host(), Socket->port()),
+                                           Limits.connectSteps * exchange::kStepMs);
     return false;
 }
 

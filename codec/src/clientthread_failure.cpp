@@ -1,5 +1,7 @@
 #include "clientthread_failure.h"
 
+#include <zplatform/translate.h>
+
 #include <netdb.h>
 
 #include <cerrno>
@@ -14,28 +16,32 @@ std::string PeerName(const std::string& host, int port) {
 }
 
 std::string WaitLength(int ms) {
-    if (ms >= 120000 && ms % 60000 == 0) return std::to_string(ms / 60000) + " min";
-    if (ms % 1000 == 0 || ms >= 10000) return std::to_string((ms + 500) / 1000) + " s";
+    if (ms >= 120000 && ms % 60000 == 0) return platform::FillArgs(platform::Translate("Connection", "%1 min"), {std::to_string(ms / 60000)});
+    if (ms % 1000 == 0 || ms >= 10000) return platform::FillArgs(platform::Translate("Connection", "%1 s"), {std::to_string((ms + 500) / 1000)});
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f s", ms / 1000.0);
-    return text;
+    std::snprintf(text, sizeof text, "%.1f", ms / 1000.0);
+    return platform::FillArgs(platform::Translate("Connection", "%1 s"), {text});
 }
 
 std::string NoAnswerWithin(const std::string& host, int port, int limitMs) {
-    return "no answer from " + PeerName(host, port) + " within " + WaitLength(limitMs);
+    return platform::FillArgs(platform::Translate("Connection", "no answer from %1 within %2"), {PeerName(host, port), WaitLength(limitMs)});
+}
+
+std::string NoConnectionWithin(const std::string& peer, int limitMs) {
+    return platform::FillArgs(platform::Translate("Connection", "no connection to %1 within %2"), {peer, WaitLength(limitMs)});
 }
 
 std::string FailureText(const ClientSocket& socket, Stage stage, int limitMs) {
     using Failure = ClientSocket::Failure;
     const std::string peer = PeerName(socket.host(), socket.port());
-    const std::string why = socket.error() != 0 ? std::strerror(socket.error()) : "failed";
+    const std::string why = socket.error() != 0 ? std::strerror(socket.error()) : platform::Translate("Connection", "failed");
     switch (socket.failure()) {
     case Failure::UnknownName:
         if (socket.nameError() == EAI_NONAME || socket.nameError() == 0)
-            return "server " + socket.host() + " not found";
-        return "server " + socket.host() + " could not be looked up: " + gai_strerror(socket.nameError());
+            return platform::FillArgs(platform::Translate("Connection", "server %1 not found"), {socket.host()});
+        return platform::FillArgs(platform::Translate("Connection", "server %1 could not be looked up: %2"), {socket.host(), gai_strerror(socket.nameError())});
     case Failure::Stopped:
-        return "the request to " + peer + " was stopped";
+        return platform::FillArgs(platform::Translate("Connection", "the request to %1 was stopped"), {peer});
     case Failure::None:
     case Failure::Error:
     case Failure::TimedOut:
@@ -46,24 +52,23 @@ std::string FailureText(const ClientSocket& socket, Stage stage, int limitMs) {
     const bool closed = socket.failure() == Failure::Closed;
     switch (stage) {
     case Stage::Connecting:
-        if (socket.error() == ECONNREFUSED) return "connection refused at " + peer;
+        if (socket.error() == ECONNREFUSED) return platform::FillArgs(platform::Translate("Connection", "connection refused at %1"), {peer});
         if (timedOut || socket.failure() == Failure::None)
-            return "no connection to " + peer + " within " + WaitLength(limitMs);
-        return "no connection to " + peer + ": " + why;
+            return NoConnectionWithin(peer, limitMs);
+        return platform::FillArgs(platform::Translate("Connection", "no connection to %1: %2"), {peer, why});
     case Stage::Sending:
-        if (timedOut) return peer + " took none of the request for " + WaitLength(limitMs);
-        return "the connection to " + peer + " broke while the request was sent: " +
-               (closed ? std::string("closed") : why);
+        if (timedOut) return platform::FillArgs(platform::Translate("Connection", "%1 took none of the request for %2"), {peer, WaitLength(limitMs)});
+        return platform::FillArgs(platform::Translate("Connection", "the connection to %1 broke while the request was sent: %2"), {peer, closed ? platform::Translate("Connection", "closed") : why});
     case Stage::Waiting:
         if (timedOut) return NoAnswerWithin(socket.host(), socket.port(), limitMs);
-        if (closed) return peer + " closed the connection without answering";
-        return "the connection to " + peer + " broke before the answer: " + why;
+        if (closed) return platform::FillArgs(platform::Translate("Connection", "%1 closed the connection without answering"), {peer});
+        return platform::FillArgs(platform::Translate("Connection", "the connection to %1 broke before the answer: %2"), {peer, why});
     case Stage::Receiving:
-        if (timedOut) return "the answer from " + peer + " stopped for " + WaitLength(limitMs);
-        if (closed) return peer + " closed the connection before its answer was complete";
-        return "the connection to " + peer + " broke during the answer: " + why;
+        if (timedOut) return platform::FillArgs(platform::Translate("Connection", "the answer from %1 stopped for %2"), {peer, WaitLength(limitMs)});
+        if (closed) return platform::FillArgs(platform::Translate("Connection", "%1 closed the connection before its answer was complete"), {peer});
+        return platform::FillArgs(platform::Translate("Connection", "the connection to %1 broke during the answer: %2"), {peer, why});
     }
-    return "no answer from " + peer;
+    return platform::FillArgs(platform::Translate("Connection", "no answer from %1"), {peer});
 }
 
 }  // namespace encdec::exchange

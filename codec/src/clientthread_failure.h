@@ -22,6 +22,9 @@ std::string WaitLength(int ms);
 // that ran out, where one did.
 std::string FailureText(const ClientSocket& socket, Stage stage, int limitMs);
 
+// The failure when no connection was made within limitMs.
+std::string NoConnectionWithin(const std::string& peer, int limitMs);
+
 // The answer when nothing arrived within limitMs.
 std::string NoAnswerWithin(const std::string& host, int port, int limitMs);
 
