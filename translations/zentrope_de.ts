@@ -755,6 +755,73 @@ Beispiel: laser@printserver.example.com</translation>
     </message>
 </context>
 <context>
+    <name>PageTags</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Available:</source>
+        <translation>Verfügbar:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>Max. pages:</source>
+        <translation>Max. Seiten:</translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <translation>Papierformat:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Anmerkungen:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Standort:</translation>
+    </message>
+    <message>
+        <source>Attendant&apos;s name:</source>
+        <translation>Name des Ansprechpartners:</translation>
+    </message>
+    <message>
+        <source>Attendant&apos;s phone:</source>
+        <translation>Telefon des Ansprechpartners:</translation>
+    </message>
+    <message>
+        <source>Attendant&apos;s email:</source>
+        <translation>E-Mail des Ansprechpartners:</translation>
+    </message>
+    <message>
+        <source>Paper dimensions(mm):</source>
+        <translation>Papierabmessungen (mm):</translation>
+    </message>
+    <message>
+        <source>Margins(mm):</source>
+        <translation>Ränder (mm):</translation>
+    </message>
+    <message>
+        <source>left=%1 right=%2 top=%3 bottom=%4</source>
+        <translation>links=%1 rechts=%2 oben=%3 unten=%4</translation>
+    </message>
+</context>
+<context>
     <name>PaperSize</name>
     <message>
         <source>Letter, 8 1/2 x 11&apos;</source>

@@ -755,6 +755,73 @@ Ejemplo: laser@printserver.example.com</translation>
     </message>
 </context>
 <context>
+    <name>PageTags</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Available:</source>
+        <translation>Disponible:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolución:</translation>
+    </message>
+    <message>
+        <source>Max. pages:</source>
+        <translation>Máx. páginas:</translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <translation>Tamaño del papel:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comentarios:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>Attendant&apos;s name:</source>
+        <translation>Nombre del responsable:</translation>
+    </message>
+    <message>
+        <source>Attendant&apos;s phone:</source>
+        <translation>Teléfono del responsable:</translation>
+    </message>
+    <message>
+        <source>Attendant&apos;s email:</source>
+        <translation>Correo electrónico del responsable:</translation>
+    </message>
+    <message>
+        <source>Paper dimensions(mm):</source>
+        <translation>Dimensiones del papel (mm):</translation>
+    </message>
+    <message>
+        <source>Margins(mm):</source>
+        <translation>Márgenes (mm):</translation>
+    </message>
+    <message>
+        <source>left=%1 right=%2 top=%3 bottom=%4</source>
+        <translation>izquierdo=%1 derecho=%2 superior=%3 inferior=%4</translation>
+    </message>
+</context>
+<context>
     <name>PaperSize</name>
     <message>
         <source>Letter, 8 1/2 x 11&apos;</source>

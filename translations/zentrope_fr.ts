@@ -755,6 +755,73 @@ Exemple&#xa0;: laser@printserver.example.com</translation>
     </message>
 </context>
 <context>
+    <name>PageTags</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Available:</source>
+        <translation>Disponible&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Résolution&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Max. pages:</source>
+        <translation>Pages max.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <translation>Format du papier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Commentaires&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modèle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Emplacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Attendant&apos;s name:</source>
+        <translation>Nom du responsable&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Attendant&apos;s phone:</source>
+        <translation>Téléphone du responsable&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Attendant&apos;s email:</source>
+        <translation>E-mail du responsable&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Paper dimensions(mm):</source>
+        <translation>Dimensions du papier (mm)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Margins(mm):</source>
+        <translation>Marges (mm)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>left=%1 right=%2 top=%3 bottom=%4</source>
+        <translation>gauche=%1 droite=%2 haut=%3 bas=%4</translation>
+    </message>
+</context>
+<context>
     <name>PaperSize</name>
     <message>
         <source>Letter, 8 1/2 x 11&apos;</source>

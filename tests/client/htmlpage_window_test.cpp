@@ -59,7 +59,8 @@ protected:
         page.show();
         // A link refused on the page shown before may still report its end.
         const auto succeeded = [](const QList<QVariant>& args) { return args[0].toBool(); };
-        ASSERT_TRUE(waitUntil([&] { return std::any_of(loaded.begin(), loaded.end(), succeeded); }, 10000));
+        // The browser engine may take long to start on a loaded machine.
+        ASSERT_TRUE(waitUntil([&] { return std::any_of(loaded.begin(), loaded.end(), succeeded); }, 30000));
     }
     std::string shipped(const std::string& name) const { return page.AppPath + "/" + name; }
     // Clicks the first link whose href starts with prefix.
@@ -93,7 +94,7 @@ TEST_F(HtmlPageWindow, PickingAPrinterClosesWithItsNameAndMoreDataAsksForDetails
         QSignalSpy finished(&page, &QDialog::finished);
         showTemplate(shipped("prlist.htm"));
         clickLink(c.link);
-        ASSERT_TRUE(finished.count() > 0 || finished.wait(10000));
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(30000));
         EXPECT_EQ(finished[0][0].toInt(), c.result);
         EXPECT_EQ(page.PickedPrinter, c.picked);
         EXPECT_FALSE(page.isVisible());

@@ -217,7 +217,7 @@ TEST_F(Translated, PreferenceRowsShowTranslatedChoicesAndStoreTheSameSettings) {
     EXPECT_EQ(refused.problem.row, kRowArchive);
 }
 
-TEST_F(Translated, FilesPagesAndNamesForProgramsStayInEnglish) {
+TEST_F(Translated, FilesAndNamesForProgramsStayInEnglishWhatPagesShowIsTranslated) {
     markUnknown = true;
     testenv::TempDir dir;
     TQueuedJob job;
@@ -236,6 +236,7 @@ TEST_F(Translated, FilesPagesAndNamesForProgramsStayInEnglish) {
             EXPECT_EQ(file.contents.find("\xC2\xAB"), std::string::npos) << file.contents;
     EXPECT_EQ(EmailNoteText().find("\xC2\xAB"), std::string::npos) << "the mail's recipients read it";
 
+    // The page templates come translated: what their tags give is too.
     encdec::TPrinterData printer;
     printer.Available = true;
     printer.PrPage = 9;
@@ -244,10 +245,18 @@ TEST_F(Translated, FilesPagesAndNamesForProgramsStayInEnglish) {
     data.Job = &job;
     data.Printer = &printer;
     data.PrinterList = &list;
-    const std::string page = ProduceHtmlPage(
-        "<#docinfo PaperSize> <#prinfo Available> <#prinfo PrColor> <#prinfo PrPage> <#prlist prxinfo>", data);
-    EXPECT_EQ(page.find("\xC2\xAB"), std::string::npos) << page;
-    EXPECT_EQ(page.substr(0, 40), "A4, 210x297mm Yes No A4, 210x297mm <P><b");
+    const std::string page =
+        ProduceHtmlPage("<#docinfo PaperSize> <#prinfo Available> <#prinfo PrColor> <#prlist prxinfo>", data);
+    EXPECT_EQ(page.substr(0, page.find(" <P>")),
+              "\xC2\xAB"
+              "A4, 210x297mm\xC2\xBB \xC2\xAB"
+              "Yes\xC2\xBB \xC2\xAB"
+              "No\xC2\xBB");
+    EXPECT_NE(page.find("<li>\xC2\xAB"
+                        "Available:\xC2\xBB \xC2\xAB"
+                        "Yes\xC2\xBB"),
+              std::string::npos)
+        << page;
 
     // zentctl sorts the archive by these names.
     EXPECT_STREQ(ArchiveColumnCaption(6), "Paper Size");
@@ -255,7 +264,6 @@ TEST_F(Translated, FilesPagesAndNamesForProgramsStayInEnglish) {
     EXPECT_EQ(PaperSizeName(9),
               "\xC2\xAB"
               "A4, 210x297mm\xC2\xBB");
-    EXPECT_EQ(EnglishPaperSizeName(9), "A4, 210x297mm");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <zentcore/jobfiles.h>
 
 #include <orlo/urltext.h>
+#include <zplatform/translate.h>
 
 #include <charconv>
 #include <string_view>
@@ -13,9 +14,11 @@ namespace {
 
 using encdec::TPrinterData;
 
-// What a tag gives becomes part of its template, data the installation
-// ships in English: the words here stay in English with it.
-std::string yesNo(bool value) { return value ? "Yes" : "No"; }
+// What a tag gives becomes part of its page, which comes in the user's
+// language (a translated copy of the template): its words do too.
+std::string yesNo(bool value) {
+    return value ? platform::Translate("PageTags", "Yes") : platform::Translate("PageTags", "No");
+}
 
 // Hundredths of a millimetre as millimetres with two decimals, with a point
 // whatever the locale.
@@ -46,7 +49,7 @@ const Field<TQueuedJob> docInfoFields[] = {
     {"CreDate", [](const TQueuedJob& j) { return j.Submited; }},
     {"UserName", [](const TQueuedJob& j) { return j.UserName; }},
     {"Orientation", [](const TQueuedJob& j) { return j.Orientation; }},
-    {"PaperSize", [](const TQueuedJob& j) { return EnglishPaperSizeName(j.Papersize); }},
+    {"PaperSize", [](const TQueuedJob& j) { return PaperSizeName(j.Papersize); }},
     {"Pages", [](const TQueuedJob& j) { return std::to_string(j.Pages); }},
     {"Copies", [](const TQueuedJob& j) { return std::to_string(j.Copies); }},
     {"MediaType", [](const TQueuedJob& j) { return std::to_string(j.MediaType); }},
@@ -60,7 +63,7 @@ const Field<TPrinterData> printerInfoFields[] = {
     {"XRes", [](const TPrinterData& p) { return std::to_string(p.XRes); }},
     {"YRes", [](const TPrinterData& p) { return std::to_string(p.YRes); }},
     {"MaxPages", [](const TPrinterData& p) { return std::to_string(p.MaxPages); }},
-    {"PrPage", [](const TPrinterData& p) { return EnglishPaperSizeName(p.PrPage); }},
+    {"PrPage", [](const TPrinterData& p) { return PaperSizeName(p.PrPage); }},
     {"PrinterName", [](const TPrinterData& p) { return p.PrinterName; }},
     {"Comments", [](const TPrinterData& p) { return p.Comments; }},
     {"PrModel", [](const TPrinterData& p) { return p.PrModel; }},
@@ -109,26 +112,29 @@ std::string printerList(const std::vector<PrinterListEntry>& list, bool readOnly
 
 std::string printerDetails(const TPrinterData& p) {
     std::string html = "<ul>\n";
-    const auto item = [&html](std::string_view label, const std::string& value) {
+    const auto item = [&html](const char* label, const std::string& value) {
         html += "<li>";
-        html += label;
+        html += platform::Translate("PageTags", label);  // ours, as the template
+        html += ' ';
         html += HtmlEscape(value);
     };
-    item("Available: ", yesNo(p.Available));
-    item("Color: ", yesNo(p.Color));
-    item("Resolution: ", std::to_string(p.XRes) + "x" + std::to_string(p.YRes));
-    item("Max. pages: ", std::to_string(p.MaxPages));
-    item("Paper size: ", EnglishPaperSizeName(p.PrPage));
-    item("Comments: ", p.Comments);
-    item("Model: ", p.PrModel);
-    item("Location: ", p.PrLocation);
-    item("Attendant's name: ", p.AttName);
-    item("Attendant's phone: ", p.AttPhone);
-    item("Attendant's email: ", p.AttEmail);
-    item("Paper dimensions(mm): ", millimetres(p.Margins.PaperWidth) + " x " + millimetres(p.Margins.PaperHeight));
-    item("Margins(mm): ", " left=" + millimetres(p.Margins.Margin.Left) + " right=" +
-                              millimetres(p.Margins.Margin.Right) + " top=" + millimetres(p.Margins.Margin.Top) +
-                              " bottom=" + millimetres(p.Margins.Margin.Bottom));
+    item(ZT_TRANSLATE_NOOP("PageTags", "Available:"), yesNo(p.Available));
+    item(ZT_TRANSLATE_NOOP("PageTags", "Color:"), yesNo(p.Color));
+    item(ZT_TRANSLATE_NOOP("PageTags", "Resolution:"), std::to_string(p.XRes) + "x" + std::to_string(p.YRes));
+    item(ZT_TRANSLATE_NOOP("PageTags", "Max. pages:"), std::to_string(p.MaxPages));
+    item(ZT_TRANSLATE_NOOP("PageTags", "Paper size:"), PaperSizeName(p.PrPage));
+    item(ZT_TRANSLATE_NOOP("PageTags", "Comments:"), p.Comments);
+    item(ZT_TRANSLATE_NOOP("PageTags", "Model:"), p.PrModel);
+    item(ZT_TRANSLATE_NOOP("PageTags", "Location:"), p.PrLocation);
+    item(ZT_TRANSLATE_NOOP("PageTags", "Attendant's name:"), p.AttName);
+    item(ZT_TRANSLATE_NOOP("PageTags", "Attendant's phone:"), p.AttPhone);
+    item(ZT_TRANSLATE_NOOP("PageTags", "Attendant's email:"), p.AttEmail);
+    item(ZT_TRANSLATE_NOOP("PageTags", "Paper dimensions(mm):"),
+         millimetres(p.Margins.PaperWidth) + " x " + millimetres(p.Margins.PaperHeight));
+    item(ZT_TRANSLATE_NOOP("PageTags", "Margins(mm):"),
+         " " + platform::FillArgs(platform::Translate("PageTags", "left=%1 right=%2 top=%3 bottom=%4"),
+                                  {millimetres(p.Margins.Margin.Left), millimetres(p.Margins.Margin.Right),
+                                   millimetres(p.Margins.Margin.Top), millimetres(p.Margins.Margin.Bottom)}));
     html += "</ul>\n";
     return html;
 }

@@ -58,16 +58,12 @@ constexpr const char* kPaperSizeNames[] = {
 // n / unit rounded to the nearest whole number, halves up, without overflow.
 std::uint64_t roundedUnits(std::uint64_t n, std::uint64_t unit) { return n / unit + (n % unit >= unit / 2 ? 1 : 0); }
 
-std::string paperSizeName(std::int32_t code, bool translated) {
-    if (code < 1 || code > std::int32_t(std::size(kPaperSizeNames))) return "#" + std::to_string(code);
-    const char* name = kPaperSizeNames[code - 1];
-    return translated ? platform::Translate("PaperSize", name) : std::string(name);
-}
-
 }  // namespace
 
-std::string PaperSizeName(std::int32_t code) { return paperSizeName(code, true); }
-std::string EnglishPaperSizeName(std::int32_t code) { return paperSizeName(code, false); }
+std::string PaperSizeName(std::int32_t code) {
+    if (code < 1 || code > std::int32_t(std::size(kPaperSizeNames))) return "#" + std::to_string(code);
+    return platform::Translate("PaperSize", kPaperSizeNames[code - 1]);
+}
 
 std::string FormatByteSize(std::uint64_t bytes) {
     if (bytes <= 1000) return std::to_string(bytes);

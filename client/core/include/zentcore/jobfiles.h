@@ -50,9 +50,8 @@ void ArchiveJobFiles(const TQueuedJob& job, const std::string& workDir, const st
 void DeleteJobFiles(const TQueuedJob& job, const std::string& workDir);
 
 // Paper size code to its display text ("#N" for unknown codes), in the
-// user's language; the English one is what the page templates show.
+// user's language.
 std::string PaperSizeName(std::int32_t code);
-std::string EnglishPaperSizeName(std::int32_t code);
 // Byte count to display text: "1000", "1 K", "1 M".
 std::string FormatByteSize(std::uint64_t bytes);
 
