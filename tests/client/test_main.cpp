@@ -2,6 +2,9 @@
 // run on the offscreen platform, so no display is needed.
 #include "wait.h"
 
+#include <zentcore/settings.h>
+#include <zlocale/translations.h>
+
 #include <QApplication>
 #include <QThread>
 
@@ -20,6 +23,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The environment's language, as the programs take it: none in the C
+    // locale the tests run in, German for the suite that checks it.
+    zlocale::InstallTranslations(zentcore::ApplicationDirectory());
     testenv::setWaitStep([] {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(5);

@@ -1,11 +1,13 @@
 // The wizard, the authentication dialog, the HTML page, the preview, the busy
-// window and the processor locator in another language. The translation is
-// made here by the translation tools from the sources themselves, every text
-// translated as itself between ‹ and ›: a text that does not go through the
-// translation, or is looked up under another context than the one the tools
-// file it under, shows without them. Numbers follow the locale, and read as
-// they always have without one.
+// window and the processor locator in another language: a translation made
+// from the sources by the translation tools, which marks its answers (see
+// marked_translation.h), so a text that does not go through the translation,
+// or is looked up under another context than the one the tools file it
+// under, shows without the marks. Numbers follow the locale, and read as they
+// always have without one.
+#include "marked_translation.h"
 #include "reference_server.h"
+#include "shown_texts.h"
 #include "test_env.h"
 #include "wizard_env.h"
 
@@ -17,28 +19,17 @@
 #include "shell/qtmessaging.h"
 #include "wizard/localexport.h"
 
-#include <zlocale/translations.h>
 #include <zplatform/prompter.h>
 
 #include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
-#include <QMenu>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,139 +41,26 @@ using clienttest::JobDescription;
 using clienttest::WizardClient;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::string tool(const char* variable, const char* name) {
-    const char* set = std::getenv(variable);
-    return set && *set ? set : std::string("/usr/lib/qt6/bin/") + name;
-}
-
-QString marked(const QString& text) { return QString::fromUtf8("‹") + text + QString::fromUtf8("›"); }
-
-// The tools' translation source for the four folders, every message
-// translated as itself between the marks (each plural form alike).
-void writeMarkedTranslation(const std::string& extracted, const std::string& target) {
-    QFile in(QString::fromStdString(extracted));
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    QFile out(QString::fromStdString(target));
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    QXmlStreamReader reader(&in);
-    QXmlStreamWriter writer(&out);
-    writer.writeStartDocument();
-    writer.writeDTD("<!DOCTYPE TS>");
-    writer.writeStartElement("TS");
-    writer.writeAttribute("version", "2.1");
-    writer.writeAttribute("language", "de");
-    bool numerus = false;
-    QString source;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isEndElement()) {
-            if (reader.name() == u"context" || reader.name() == u"message") writer.writeEndElement();
-            continue;
-        }
-        if (!reader.isStartElement()) continue;
-        const auto name = reader.name();
-        if (name == u"TS") continue;
-        if (name == u"context") {
-            writer.writeStartElement("context");
-        } else if (name == u"name") {
-            writer.writeTextElement("name", reader.readElementText());
-        } else if (name == u"message") {
-            numerus = reader.attributes().value("numerus") == u"yes";
-            writer.writeStartElement("message");
-            if (numerus) writer.writeAttribute("numerus", "yes");
-        } else if (name == u"source" || name == u"comment") {
-            const QString text = reader.readElementText();
-            writer.writeTextElement(name.toString(), text);
-            if (name == u"source") source = text;
-        } else if (name == u"translation") {
-            reader.skipCurrentElement();
-            writer.writeStartElement("translation");
-            if (numerus)
-                for (int form = 0; form < 2; ++form) writer.writeTextElement("numerusform", marked(source));
-            else
-                writer.writeCharacters(marked(source));
-            writer.writeEndElement();
-        } else {
-            reader.skipCurrentElement();
-        }
-    }
-    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    writer.writeEndDocument();
-}
+using clienttest::marked;
 
 class TranslatedWizardWindows : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new testenv::TempDir;
-        const std::string source = testenv::sourceDir();
-        const std::string extracted = dir_->file("extracted.ts");
-        std::vector<std::string> lupdate = {tool("LUPDATE", "lupdate"), "-silent", "-I", source + "/client",
-                                            "-locations", "none", "-extensions", "cpp,h", "-tr-function-alias",
-                                            "translate+=Translate,QT_TRANSLATE_NOOP+=ZT_TRANSLATE_NOOP",
-                                            "-target-language", "de"};
-        for (const char* folder : {"wizard", "auth", "htmlpage", "render"})
-            lupdate.push_back(source + "/client/" + folder);
-        lupdate.insert(lupdate.end(), {"-ts", extracted});
-        const auto updated = testenv::run(lupdate);
-        ASSERT_EQ(updated.exitCode, 0) << updated.err;
-        writeMarkedTranslation(extracted, dir_->file("zentrope_de.ts"));
-        std::filesystem::create_directories(dir_->file("translations"));
-        const auto released = testenv::run({tool("LRELEASE", "lrelease"), "-silent", dir_->file("zentrope_de.ts"),
-                                            "-qm", dir_->file("translations/zentrope_de.qm")});
-        ASSERT_EQ(released.exitCode, 0) << released.err;
-    }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
+    void SetUp() override { machine.usePackagedSettings(); }
 
-    void SetUp() override {
-        ASSERT_EQ(zlocale::InstallTranslations(dir_->path()), "de");
-        machine.usePackagedSettings();
-    }
-    void TearDown() override { zlocale::RemoveTranslations(); }
-
-    static testenv::TempDir* dir_;
-    testenv::ScopedEnv language{"LC_ALL", "de_DE.UTF-8"};
+    clienttest::MarkedTranslation translation;
     ClientMachine machine;
 };
 
-testenv::TempDir* TranslatedWizardWindows::dir_ = nullptr;
-
-// Texts of a window that are not its own words: symbols, data and numbers,
-// by the name of the control that shows them.
-const std::set<QString> kSymbols = {"?", "i", "T", "..."};
-const std::set<QString> kDataControls = {"ComboBox1",    "StaticText1",   "Image1",       "PricePerPage",
-                                         "MinimumCharge", "TaxPercentage", "LabelSwitchedOff"};
-
-// The texts of window and its controls that came without the marks, each
-// as "control: text"; data names further controls that show data.
+// The texts of a window and its controls that came without the marks, each
+// as "control: text". Besides the controls that always show data (an
+// address, the document's picture, money, the features switched off, which
+// are looked at on their own), data names further controls that show data.
 std::vector<std::string> untranslated(QWidget& window, std::set<QString> data = {}) {
-    data.insert(kDataControls.begin(), kDataControls.end());
-    std::vector<std::string> found;
-    const auto look = [&found, &data](const QObject& control, const QString& text) {
-        if (text.isEmpty() || kSymbols.count(text) || data.count(control.objectName())) return;
-        if (!text.startsWith(QString::fromUtf8("‹")))
-            found.push_back(control.objectName().toStdString() + ": " + text.toStdString());
-    };
-    look(window, window.windowTitle());
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        look(*w, w->toolTip());
-        if (auto* label = qobject_cast<QLabel*>(w)) look(*label, label->text());
-        if (auto* button = qobject_cast<QAbstractButton*>(w)) look(*button, button->text());
-        if (auto* group = qobject_cast<QGroupBox*>(w)) look(*group, group->title());
-        if (auto* box = qobject_cast<QComboBox*>(w))
-            for (int i = 0; i < box->count(); ++i) look(*box, box->itemText(i));
-        if (auto* tabs = qobject_cast<QTabWidget*>(w))
-            for (int i = 0; i < tabs->count(); ++i) {
-                look(*tabs->widget(i), tabs->tabText(i));
-                look(*tabs->widget(i), tabs->tabToolTip(i));
-            }
-        if (auto* menu = qobject_cast<QMenu*>(w))
-            for (QAction* a : menu->actions()) look(*menu, a->text());
-    }
-    return found;
+    data.insert({"ComboBox1", "StaticText1", "Image1", "PricePerPage", "MinimumCharge", "TaxPercentage",
+                 "LabelSwitchedOff"});
+    clienttest::ShownTexts shown;
+    shown.addWindow(window, data);
+    return shown.those(clienttest::unmarked);
 }
 
 TEST_F(TranslatedWizardWindows, TheWizardSpeaksTheTranslation) {
@@ -254,6 +132,19 @@ TEST_F(TranslatedWizardWindows, TheirMessagesSpeakTheTranslation) {
     // A job whose description is gone cannot be exported.
     const auto exported = zentclient::WriteLocalExport(job, machine.workDir, machine.workDir + "/out.zte");
     EXPECT_EQ(exported.warning, marked("Could not open TXT file for reading!").toStdString());
+}
+
+// A message of two lines is one text, its line end ("\r\n") included.
+TEST_F(TranslatedWizardWindows, AMessageOfTwoLinesIsTranslatedWhole) {
+    testenv::ReferenceServer strict(R"({"min_client_version": 9999, "printers": [{"name": "laser"}]})");
+    machine.writeJob("ztp_1", JobDescription("Report", 1, 1));
+    WizardClient client(machine);
+    ASSERT_NE(client.pass(), nullptr);
+    client.type("laser@" + strict.address());
+    client.wizard().BitBtnNextClick();
+    EXPECT_THAT(client.messages(),
+                ElementsAre("W:" + marked("Server - Client version number mismatch!\r\nPlease get newer version.")
+                                       .toStdString()));
 }
 
 // Numbers in windows: the user's locale; without one (the C locale the tests
