@@ -19,6 +19,13 @@
 
 namespace clienttest {
 
+void HandleEventsWhileWaiting() {
+    testenv::setWaitStep([] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    });
+}
+
 namespace fs = std::filesystem;
 
 void spin(int milliseconds) {

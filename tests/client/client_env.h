@@ -27,6 +27,10 @@ class QTimer;
 
 namespace clienttest {
 
+// While a test waits (testenv::waitUntil), the application's events are
+// handled: windows draw, timers and threads' messages arrive.
+void HandleEventsWhileWaiting();
+
 // The window tests' waits run the event loop (test_main installs the step).
 using testenv::waitUntil;
 // Runs the event loop for a while.

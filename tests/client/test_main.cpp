@@ -1,5 +1,6 @@
 // The window tests need an application object before any widget exists; they
 // run on the offscreen platform, so no display is needed.
+#include "client_env.h"
 #include "wait.h"
 
 #include <zentcore/settings.h>
@@ -26,9 +27,6 @@ int main(int argc, char** argv) {
     // The environment's language, as the programs take it: none in the C
     // locale the tests run in, German for the suite that checks it.
     zlocale::InstallTranslations(zentcore::ApplicationDirectory());
-    testenv::setWaitStep([] {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    });
+    clienttest::HandleEventsWhileWaiting();
     return RUN_ALL_TESTS();
 }

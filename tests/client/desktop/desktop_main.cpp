@@ -4,6 +4,7 @@
 #include "window_system.h"
 
 #include "desktop_session.h"
+#include "client_env.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -24,10 +25,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    testenv::setWaitStep([] {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    });
+    clienttest::HandleEventsWhileWaiting();
     if (QGuiApplication::platformName() == "xcb") {
         if (!desktoptest::WaitForWindowManager()) {
             std::cerr << "no window manager came up on " << qgetenv("DISPLAY").toStdString() << '\n';

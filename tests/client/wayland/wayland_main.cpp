@@ -2,6 +2,7 @@
 // compositor with a session bus of their own. Without weston the tests skip.
 #include "session.h"
 #include "desktop_session.h"
+#include "client_env.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -51,10 +52,7 @@ int main(int argc, char** argv) {
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         QApplication app(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
-        testenv::setWaitStep([] {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(5);
-        });
+        clienttest::HandleEventsWhileWaiting();
         code = RUN_ALL_TESTS();
     }
     return code;
