@@ -137,8 +137,13 @@ TEST_F(PrintSystem, OnlyAColourModeTheUserChoseIsNotedBesideTheJob) {
         SCOPED_TRACE(c.what);
         ++n;
         if (c.printerDefault && !greyDefault) {
-            // The administrator makes grey the printer's default; the print
-            // system takes a moment before its jobs get it.
+            // The administrator makes grey the printer's default once the
+            // last job is done: changing a printer while its backend still
+            // runs (it ends slowly under the sanitizers) has the print system
+            // send that job again. The print system takes a moment before
+            // its jobs get the new default.
+            ASSERT_TRUE(testenv::waitUntil(
+                [] { return testenv::run({"lpstat", "-o", "Zentrope"}).out.empty(); }, 30000));
             const auto admin = testenv::run({"lpadmin", "-p", "Zentrope", "-o", "ColorModel=Gray"});
             ASSERT_EQ(admin.exitCode, 0) << admin.err;
             ASSERT_TRUE(testenv::waitUntil([] {
