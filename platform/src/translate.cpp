@@ -39,8 +39,9 @@ void addWithBase(std::vector<std::string>& list, const std::string& name) {
 }  // namespace
 
 std::string Translate(const char* context, const char* source, const char* disambiguation, int n) {
-    if (const Translator t = installed.load()) return t(context, source, disambiguation, n);
-    return n >= 0 ? replaceCount(source, n) : std::string(source);
+    const Translator t = installed.load();
+    std::string text = t ? t(context, source, disambiguation, n) : std::string(source);
+    return n >= 0 ? replaceCount(std::move(text), n) : text;
 }
 
 std::string FillArgs(std::string_view text, std::initializer_list<std::string_view> args) {

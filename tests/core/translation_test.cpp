@@ -39,13 +39,11 @@ std::map<std::pair<std::string, std::string>, std::string> translations;
 // nothing of a file went through the translator.
 bool markUnknown = false;
 
-std::string fromTable(const char* context, const char* source, const char*, int n) {
+std::string fromTable(const char* context, const char* source, const char*, int) {
     const auto found = translations.find({context, source});
-    std::string text = found != translations.end() ? found->second
-                       : markUnknown               ? std::string("\xC2\xAB") + source + "\xC2\xBB"
-                                                   : std::string(source);
-    if (const auto at = text.find("%n"); n >= 0 && at != std::string::npos) text.replace(at, 2, std::to_string(n));
-    return text;
+    return found != translations.end() ? found->second
+           : markUnknown               ? std::string("\xC2\xAB") + source + "\xC2\xBB"
+                                       : std::string(source);
 }
 
 class Translated : public ::testing::Test {

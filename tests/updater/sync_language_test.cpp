@@ -19,12 +19,10 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-// A "language" that shows where each text came from: "[Context] source",
-// with the count put in as the programs' translator does.
-std::string marked(const char* context, const char* source, const char*, int n) {
-    std::string text = std::string("[") + context + "] " + source;
-    if (const auto at = text.find("%n"); n >= 0 && at != std::string::npos) text.replace(at, 2, std::to_string(n));
-    return text;
+// A "language" that shows where each text came from: "[Context] source"
+// (Translate puts the count in).
+std::string marked(const char* context, const char* source, const char*, int) {
+    return std::string("[") + context + "] " + source;
 }
 
 class Translated : public testing::Test {

@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace zlocale {
@@ -16,10 +17,8 @@ std::unique_ptr<QTranslator> ours;
 std::unique_ptr<QTranslator> qts;
 
 std::string fromOurs(const char* context, const char* source, const char* disambiguation, int n) {
-    QString text = ours ? ours->translate(context, source, disambiguation, n) : QString();
-    if (text.isEmpty()) text = QString::fromUtf8(source);
-    if (n >= 0) text.replace(QLatin1String("%n"), QString::number(n));
-    return text.toStdString();
+    const QString text = ours ? ours->translate(context, source, disambiguation, n) : QString();
+    return text.isEmpty() ? std::string(source) : text.toStdString();
 }
 
 bool english(const std::string& language) { return language == "en" || language.rfind("en_", 0) == 0; }
@@ -43,9 +42,11 @@ std::string InstallTranslations(const std::string& appDir) {
             QCoreApplication::installTranslator(ours.get());
         }
         platform::SetTranslator(&fromOurs);
-        // The language of the file found: "de" for a "de_AT" desktop.
-        const std::string found = ours->language().toStdString();
-        platform::SetCurrentLanguage(found.empty() ? language : found.substr(0, found.find_first_of("_-")));
+        // The language of the file found ("de" for a "de_AT" desktop, where
+        // "de" is what ships); the pages fall back to its base language.
+        std::string found = ours->language().toStdString();
+        std::replace(found.begin(), found.end(), '-', '_');
+        platform::SetCurrentLanguage(found.empty() ? language : found);
         return platform::CurrentLanguage();
     }
     return {};

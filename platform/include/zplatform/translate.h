@@ -29,7 +29,9 @@ inline std::string Translate(const char* context, std::string_view source) {
 // own text is never looked at again, so a document named "%2" stays "%2".
 std::string FillArgs(std::string_view text, std::initializer_list<std::string_view> args);
 
-// What answers Translate: the programs install Qt's; nullptr restores the
+// What answers Translate with the text in the user's language (the plural
+// form for n, "%n" still in it: Translate fills it in). The programs install
+// Qt's; nullptr restores the
 // source texts.
 using Translator = std::string (*)(const char* context, const char* source, const char* disambiguation, int n);
 void SetTranslator(Translator translator);
